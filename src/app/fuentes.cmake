@@ -1,0 +1,2 @@
+target_sources(castrovel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MDIMenuPpal.cpp)
