@@ -1,0 +1,103 @@
+#include "platform/Dialogos.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QQueue>
+#include <QVariant>
+
+namespace {
+
+struct Costura {
+    QQueue<QVariant> respuestas; // QString para archivos, bool para la impresora
+    QList<Dialogos::Pedido> pedidos;
+    bool soloRespuestas = false;
+};
+
+Costura& costura() {
+    static Costura c;
+    return c;
+}
+
+QPrinter* gImpresora = nullptr;
+
+void borrarImpresora() {
+    delete gImpresora;
+    gImpresora = nullptr;
+}
+
+// Respuesta de la cola para un pedido; falso si hay que abrir el diálogo de verdad.
+bool respuestaPreparada(Dialogos::Tipo tipo, QVariant& respuesta) {
+    Costura& c = costura();
+    if (!c.respuestas.isEmpty()) {
+        respuesta = c.respuestas.dequeue();
+        const bool esArchivo = tipo != Dialogos::Tipo::Impresora;
+        if (esArchivo != (respuesta.typeId() == QMetaType::QString)) {
+            qWarning("Dialogos: la respuesta en cola no es del tipo de diálogo pedido");
+            respuesta = esArchivo ? QVariant(QString()) : QVariant(false);
+        }
+        return true;
+    }
+    if (c.soloRespuestas) {
+        qWarning("Dialogos: diálogo sin respuesta preparada; se toma como cancelado");
+        respuesta = tipo == Dialogos::Tipo::Impresora ? QVariant(false) : QVariant(QString());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString Dialogos::abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
+                               const QString& carpeta) {
+    costura().pedidos.append({Tipo::Abrir, titulo, carpeta, filtro});
+    QVariant r;
+    if (respuestaPreparada(Tipo::Abrir, r)) return r.toString();
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
+}
+
+QString Dialogos::guardarArchivo(QWidget* padre, const QString& titulo, const QString& nombreInicial,
+                                 const QString& filtro, const QString& extension) {
+    costura().pedidos.append({Tipo::Guardar, titulo, nombreInicial, filtro});
+    QVariant r;
+    if (respuestaPreparada(Tipo::Guardar, r)) return r.toString();
+    QFileDialog dialogo(padre, titulo, nombreInicial, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    if (!extension.isEmpty()) dialogo.setDefaultSuffix(extension);
+    if (!nombreInicial.isEmpty()) dialogo.selectFile(nombreInicial);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+bool Dialogos::configurarImpresora(QWidget* padre) {
+    costura().pedidos.append({Tipo::Impresora, {}, {}, {}});
+    QVariant r;
+    if (respuestaPreparada(Tipo::Impresora, r)) return r.toBool();
+    QPrintDialog dialogo(&impresora(), padre);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+QPrinter& Dialogos::impresora() {
+    if (!gImpresora) {
+        gImpresora = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine(borrarImpresora);
+    }
+    return *gImpresora;
+}
+
+void Dialogos::proximoArchivo(const QString& ruta) { costura().respuestas.enqueue(QVariant(ruta)); }
+
+void Dialogos::proximaImpresora(bool aceptar) { costura().respuestas.enqueue(QVariant(aceptar)); }
+
+void Dialogos::setSoloRespuestas(bool solo) { costura().soloRespuestas = solo; }
+
+int Dialogos::respuestasPendientes() { return static_cast<int>(costura().respuestas.size()); }
+
+const QList<Dialogos::Pedido>& Dialogos::pedidos() { return costura().pedidos; }
+
+void Dialogos::limpiar() {
+    costura().respuestas.clear();
+    costura().pedidos.clear();
+}

@@ -1,0 +1,330 @@
+#include "platform/FiltroEventos.h"
+
+#include "platform/Eventos.h"
+#include "platform/Formulario.h"
+#include "platform/ManejadoresControl.h"
+#include "platform/Teclas.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace {
+
+bool esAncestro(const QObject* padre, const QObject* hijo) {
+    for (const QObject* o = hijo; o; o = o->parent())
+        if (o == padre) return true;
+    return false;
+}
+
+// La tecla que se está repartiendo sube del control a uno de sus padres.
+bool subeAlPadre(const QEvent* e, const QObject* receptor, const QEvent* ultima, const QObject* ultimoReceptor) {
+    return e == ultima && ultimoReceptor && receptor != ultimoReceptor && esAncestro(receptor, ultimoReceptor);
+}
+
+// Tecla de Qt que escribe el carácter dado.
+int teclaDeCaracter(int ascii) {
+    switch (ascii) {
+    case 8: return Qt::Key_Backspace;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    default: break;
+    }
+    const QChar c(static_cast<char16_t>(ascii));
+    const char16_t u = c.toUpper().unicode();
+    return (u >= 0x20 && u <= 0xff) ? int(u) : int(Qt::Key_unknown);
+}
+
+QString textoDeCaracter(int ascii) {
+    return QString(QChar(static_cast<char16_t>(ascii)));
+}
+
+// Ventana del control para el foco: su ventana del sistema o, fuera de ellas, su ventana.
+const QWidget* ambito(const QWidget* w) {
+    if (Formulario* f = FiltroEventos::formularioDe(w)) return f;
+    return w->window();
+}
+
+bool causaValidacion(const QWidget* destino) {
+    for (const QWidget* w = destino; w; w = w->parentWidget()) {
+        const QVariant v = w->property("CausesValidation");
+        if (v.isValid()) return v.toBool();
+        if (w->isWindow() || qobject_cast<const Formulario*>(w)) break;
+    }
+    return true;
+}
+
+} // namespace
+
+FiltroEventos::FiltroEventos() : QObject(qApp) {
+    connect(qApp, &QApplication::focusChanged, this, &FiltroEventos::alCambiarFoco);
+}
+
+FiltroEventos* FiltroEventos::instalar() {
+    static QPointer<FiltroEventos> filtro;
+    if (!filtro && qApp) {
+        filtro = new FiltroEventos;
+        qApp->installEventFilter(filtro);
+    }
+    return filtro;
+}
+
+Formulario* FiltroEventos::formularioDe(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* f = qobject_cast<Formulario*>(const_cast<QWidget*>(p))) return f;
+        if (p->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+void FiltroEventos::vigilarArea(QMdiArea* area) {
+    if (!area || area->property("castrovel_vigilada").toBool()) return;
+    area->setProperty("castrovel_vigilada", true);
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub) return;
+        QPointer<Formulario> f = qobject_cast<Formulario*>(sub->widget());
+        if (f) QTimer::singleShot(0, this, [this, f] { if (f) activar(f); });
+    });
+}
+
+void FiltroEventos::programarRevision() {
+    if (m_revisionPendiente) return;
+    m_revisionPendiente = true;
+    QTimer::singleShot(0, this, &FiltroEventos::revisar);
+}
+
+void FiltroEventos::olvidar(Formulario* f) {
+    if (m_activo == f) m_activo = nullptr;
+}
+
+void FiltroEventos::revisar() {
+    m_revisionPendiente = false;
+    QWidget* ventana = QApplication::activeWindow();
+    if (!ventana) return;
+    Formulario* f = qobject_cast<Formulario*>(ventana);
+    if (!f) {
+        // ventana principal: cuenta la hija actual de su área
+        const auto areas = ventana->findChildren<QMdiArea*>();
+        for (QMdiArea* a : areas) {
+            if (a->window() != ventana) continue;
+            if (QMdiSubWindow* sub = a->currentSubWindow()) f = qobject_cast<Formulario*>(sub->widget());
+            if (f) break;
+        }
+    }
+    // Cuadros de mensaje, diálogos comunes y otros programas no cambian la ventana activa.
+    if (f) activar(f);
+}
+
+void FiltroEventos::activar(Formulario* f) {
+    if (f == m_activo) return;
+    if (f->m_enActivate) {
+        m_activo = f;
+        return;
+    }
+    if (!f->m_cargada || !f->isVisible()) return;
+    m_activo = f;
+    QPointer<Formulario> p = f;
+    f->m_enActivate = true;
+    f->Form_Activate();
+    if (p) {
+        p->m_enActivate = false;
+        // lo que se abrió y cerró durante la activación no la vuelve a activar
+        if (p->m_cargada) m_activo = p;
+    }
+}
+
+bool FiltroEventos::eventFilter(QObject* obj, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::WindowActivate:
+        break;
+    default:
+        return false;
+    }
+    if (!obj->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(obj);
+    switch (e->type()) {
+    case QEvent::KeyPress: return teclaPulsada(w, e);
+    case QEvent::KeyRelease: return teclaSoltada(w, e);
+    case QEvent::FocusIn: return focoEntra(w, e);
+    case QEvent::FocusOut: return focoSale(w, e);
+    case QEvent::WindowActivate:
+        if (w->isWindow()) programarRevision();
+        return false;
+    default: return raton(w, e);
+    }
+}
+
+bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
+    if (e == m_reenviada) return false;
+    // Una tecla que el control no usa sube a sus padres: se reparte una sola vez.
+    if (subeAlPadre(e, w, m_ultimaTecla, m_ultimoReceptor)) return false;
+    m_ultimaTecla = e;
+    m_ultimoReceptor = w;
+
+    auto* k = static_cast<QKeyEvent*>(e);
+    QPointer<QWidget> control = w;
+    if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyDown) {
+        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers());
+        if (codigo) h->keyDown(codigo, Eventos::shift(k->modifiers()));
+        if (!control) return true;
+    }
+
+    const int original = Eventos::keyAscii(k->key(), k->text());
+    if (original == 0) return false;
+    int ascii = original;
+    // Cada reparto lleva su propio "{TAB}" pendiente (un mensaje abierto en un manejador reparte
+    // sus propias teclas).
+    const bool pendienteAntes = m_tabPendiente;
+    const bool adelanteAntes = m_tabAdelante;
+    const QPointer<QWidget> desdeAntes = m_tabDesde;
+    m_tabPendiente = false;
+    ++m_repartiendo;
+    if (Formulario* f = formularioDe(w)) f->Form_KeyPress(ascii);
+    if (control && ascii != 0) {
+        if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyPress) h->keyPress(ascii);
+    }
+    --m_repartiendo;
+    const bool tab = m_tabPendiente;
+    const bool tabAdelante = m_tabAdelante;
+    QPointer<QWidget> tabDesde = m_tabDesde;
+    m_tabPendiente = pendienteAntes;
+    m_tabAdelante = adelanteAntes;
+    m_tabDesde = desdeAntes;
+    if (!control) return true;
+    if (ascii == original && !tab) return false;
+
+    if (ascii != 0) {
+        // El control recibe la tecla (o el carácter que la reemplazó) antes del "{TAB}".
+        const bool cambiada = ascii != original;
+        QKeyEvent nueva(QEvent::KeyPress, cambiada ? teclaDeCaracter(ascii) : k->key(),
+                        cambiada ? (k->modifiers() & ~Qt::ShiftModifier) : k->modifiers(),
+                        cambiada ? textoDeCaracter(ascii) : k->text(), k->isAutoRepeat(), k->count());
+        const QEvent* previa = m_reenviada;
+        m_reenviada = &nueva;
+        QCoreApplication::sendEvent(control, &nueva);
+        m_reenviada = previa;
+    }
+    if (tab) {
+        QWidget* desde = tabDesde ? tabDesde.data() : control.data();
+        if (tabAdelante)
+            EnviarTab(desde);
+        else
+            EnviarTabAtras(desde);
+    }
+    return true;
+}
+
+bool FiltroEventos::diferirTab(QWidget* desde, bool adelante) {
+    if (m_repartiendo == 0) return false;
+    m_tabPendiente = true;
+    m_tabAdelante = adelante;
+    m_tabDesde = desde;
+    return true;
+}
+
+bool FiltroEventos::teclaSoltada(QWidget* w, QEvent* e) {
+    if (subeAlPadre(e, w, m_ultimaTecla, m_ultimoReceptor)) return false;
+    m_ultimaTecla = e;
+    m_ultimoReceptor = w;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyUp) {
+        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers());
+        if (codigo) h->keyUp(codigo, Eventos::shift(k->modifiers()));
+    }
+    return false;
+}
+
+bool FiltroEventos::focoEntra(QWidget* w, QEvent* e) {
+    // El control al que Validate devolvió el foco nunca lo perdió para sí mismo.
+    if (m_reenfocando && w == m_reenfocando) return true;
+    m_conFoco = w;
+    m_razonEntrada = static_cast<QFocusEvent*>(e)->reason();
+    m_entradaSinAviso = true;
+    return false; // GotFocus corre en alCambiarFoco, cuando el control ya tiene el foco
+}
+
+bool FiltroEventos::focoSale(QWidget* w, QEvent* e) {
+    // Mientras se maneja un FocusOut, un control que nunca recibió el foco no lo pierde.
+    if (m_enSalida > 0 && w != m_conFoco) return true;
+    if (w == m_conFoco) m_conFoco = nullptr;
+    if (m_reenfocando) return false;
+
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+    if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason || razon == Qt::NoFocusReason)
+        return false;
+    QWidget* destino = QApplication::focusWidget();
+    if (!destino || destino == w) return false;
+    if (ambito(w) != ambito(destino)) return false;
+    ManejadoresControl* h = ManejadoresControl::de(w);
+    if (!h) return false;
+
+    QPointer<QWidget> control = w;
+    QPointer<QWidget> hacia = destino;
+    ++m_enSalida;
+    if (h->validate && w->isEnabled() && w->isVisible() && causaValidacion(destino)) {
+        bool cancel = false;
+        h->validate(cancel);
+        if (cancel && control && control->isEnabled() && control->isVisible()) {
+            if (razon == Qt::MouseFocusReason) m_bloquearClic = hacia;
+            m_reenfocando = control;
+            control->setFocus(Qt::OtherFocusReason);
+            m_reenfocando = nullptr;
+            if (QApplication::focusWidget() == control) m_conFoco = control;
+            --m_enSalida;
+            return true; // el control se queda con el foco: no se entera de nada
+        }
+    }
+    if (control) {
+        if (ManejadoresControl* h2 = ManejadoresControl::de(control); h2 && h2->lostFocus) h2->lostFocus();
+    }
+    --m_enSalida;
+    if (!control) return true;
+    // El manejador devolvió el foco al control (p. ej. para corregir un dato): el control no lo
+    // pierde, y conserva la selección que le hayan puesto.
+    if (QApplication::focusWidget() == control) {
+        m_conFoco = control;
+        return true;
+    }
+    return false;
+}
+
+void FiltroEventos::alCambiarFoco(QWidget* anterior, QWidget* actual) {
+    if (!actual || actual == anterior || actual != m_conFoco || m_reenfocando || !m_entradaSinAviso) return;
+    m_entradaSinAviso = false; // un FocusIn, un GotFocus
+    Formulario* f = formularioDe(actual);
+    const bool primero = f && !f->m_focoVisto;
+    if (f) f->m_focoVisto = true;
+    if (m_razonEntrada == Qt::PopupFocusReason) return;
+    if (m_razonEntrada == Qt::ActiveWindowFocusReason && !primero) return;
+    if (ManejadoresControl* h = ManejadoresControl::de(actual); h && h->gotFocus) h->gotFocus();
+}
+
+bool FiltroEventos::raton(QWidget* w, QEvent* e) {
+    if (!m_bloquearClic) {
+        m_tragarSoltar = false;
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const bool tragar = m_tragarSoltar;
+        m_tragarSoltar = false;
+        m_bloquearClic = nullptr;
+        return tragar;
+    }
+    // El clic que llevaba el foco a otro control, cancelado por Validate, no llega a destino.
+    if (esAncestro(m_bloquearClic, w)) {
+        m_tragarSoltar = true;
+        return true;
+    }
+    m_bloquearClic = nullptr;
+    return false;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Filtro de eventos de toda la aplicación (uso interno de Formulario y Eventos). Reparte las
+// teclas (KeyDown, Form_KeyPress, KeyPress con cambio o descarte, KeyUp), el foco (Validate con
+// Cancel, LostFocus, GotFocus) y la activación de las ventanas (Form_Activate).
+
+#include <QObject>
+#include <QPointer>
+
+class Formulario;
+class QMdiArea;
+class QWidget;
+
+class FiltroEventos : public QObject {
+    Q_OBJECT
+public:
+    static FiltroEventos* instalar(); // una sola vez; devuelve el filtro
+
+    // La ventana del sistema que contiene al control (sin pasar de su ventana).
+    static Formulario* formularioDe(const QWidget* w);
+
+    // Sigue las activaciones de las subventanas del área.
+    void vigilarArea(QMdiArea* area);
+    // Revisa, en la vuelta siguiente del bucle de eventos, qué ventana del sistema está activa.
+    void programarRevision();
+    // La ventana deja de contar como activa (se descargó).
+    void olvidar(Formulario* f);
+    // Durante el reparto de una tecla, un "{TAB}" se hace después de que el control recibe la
+    // tecla (como una tecla simulada que entra en la cola). Verdadero si quedó diferido.
+    bool diferirTab(QWidget* desde, bool adelante);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    FiltroEventos();
+    bool teclaPulsada(QWidget* w, QEvent* e);
+    bool teclaSoltada(QWidget* w, QEvent* e);
+    bool focoSale(QWidget* w, QEvent* e);
+    bool focoEntra(QWidget* w, QEvent* e);
+    bool raton(QWidget* w, QEvent* e);
+    void alCambiarFoco(QWidget* anterior, QWidget* actual);
+    void revisar();
+    void activar(Formulario* f);
+
+    QPointer<Formulario> m_activo;       // la última ventana del sistema que se activó
+    bool m_revisionPendiente = false;
+
+    // teclas
+    const QEvent* m_ultimaTecla = nullptr;   // para no repartir dos veces una tecla que sube a los padres
+    QPointer<QWidget> m_ultimoReceptor;
+    const QEvent* m_reenviada = nullptr;     // tecla cambiada que se reenvía al control
+    int m_repartiendo = 0;                   // dentro de Form_KeyPress o KeyPress
+    bool m_tabPendiente = false;
+    bool m_tabAdelante = true;
+    QPointer<QWidget> m_tabDesde;
+
+    // foco
+    QPointer<QWidget> m_conFoco;     // el control que recibió el último FocusIn y no lo perdió
+    int m_razonEntrada = 0;
+    bool m_entradaSinAviso = false;  // FocusIn entregado cuyo GotFocus no corrió todavía
+    int m_enSalida = 0;              // profundidad de manejo de un FocusOut
+    QPointer<QWidget> m_reenfocando; // control al que Validate con Cancel devuelve el foco
+    QPointer<QWidget> m_bloquearClic;
+    bool m_tragarSoltar = false;
+};

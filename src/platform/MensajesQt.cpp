@@ -1,0 +1,51 @@
+#include "platform/MensajesQt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+MensajesQt::MensajesQt(const QString& tituloPorOmision) : m_tituloPorOmision(tituloPorOmision) {}
+
+Respuesta MensajesQt::mostrar(const QString& texto, EstiloMsg estilo, const QString& titulo) {
+    QMessageBox cuadro(QApplication::activeWindow());
+    cuadro.setWindowTitle(titulo.isEmpty() ? m_tituloPorOmision : titulo);
+    cuadro.setText(texto);
+    cuadro.setTextFormat(Qt::PlainText);
+    switch (estilo) {
+    case EstiloMsg::Normal: cuadro.setIcon(QMessageBox::NoIcon); break;
+    case EstiloMsg::Critico: cuadro.setIcon(QMessageBox::Critical); break;
+    case EstiloMsg::Exclamacion: cuadro.setIcon(QMessageBox::Warning); break;
+    case EstiloMsg::Informacion: cuadro.setIcon(QMessageBox::Information); break;
+    case EstiloMsg::Pregunta: cuadro.setIcon(QMessageBox::Question); break;
+    }
+    QPushButton* si = nullptr;
+    QPushButton* no = nullptr;
+    if (estilo == EstiloMsg::Pregunta) {
+        si = cuadro.addButton(QMessageBox::Yes);
+        no = cuadro.addButton(QMessageBox::No);
+        si->setText(QStringLiteral("Sí"));
+        no->setText(QStringLiteral("No"));
+        cuadro.setDefaultButton(no);
+        cuadro.setEscapeButton(no);
+    } else {
+        QPushButton* aceptar = cuadro.addButton(QMessageBox::Ok);
+        aceptar->setText(QStringLiteral("Aceptar"));
+        cuadro.setDefaultButton(aceptar);
+        cuadro.setEscapeButton(aceptar);
+    }
+    cuadro.exec();
+    if (estilo != EstiloMsg::Pregunta) return Respuesta::Aceptar;
+    return cuadro.clickedButton() == si ? Respuesta::Si : Respuesta::No;
+}
+
+bool InstalarTraduccionesQt(QApplication& app) {
+    auto* traductor = new QTranslator(&app);
+    if (!traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traductor;
+        return false;
+    }
+    app.installTranslator(traductor);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Teclas simuladas de siempre.
+
+class QWidget;
+
+// "{TAB}": pasa el foco al control siguiente en el orden de tabulación de la ventana de
+// `desde` (sin `desde`: el control que tiene el foco), salteando los deshabilitados, los ocultos
+// y los que no toman foco con Tab; al llegar al último vuelve al primero. Corre el Validate del
+// control que se deja: si lo cancela, el foco se queda. Devuelve el control con el foco después.
+// Llamado desde Form_KeyPress o un KeyPress, el paso se hace cuando el control ya recibió la
+// tecla (como la tecla simulada que entra detrás de la que se está repartiendo), y devuelve el
+// control que todavía tiene el foco.
+QWidget* EnviarTab(QWidget* desde = nullptr);
+
+// Igual hacia atrás ("+{TAB}").
+QWidget* EnviarTabAtras(QWidget* desde = nullptr);
+
+// "{Home}+{End}": selecciona todo el texto del campo (QLineEdit, MaskEdBox, lista editable,
+// campo numérico, texto de varias líneas), con el cursor al final.
+void SeleccionarTodo(QWidget* campo);

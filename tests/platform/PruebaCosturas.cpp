@@ -1,0 +1,241 @@
+// Costuras de la interfaz: mensajes (registro de pruebas y cuadros de Qt), diálogos comunes y
+// el arnés de ventanas con su base de prueba.
+
+#include "common/MsgBox.h"
+#include "data/Rutinas.h"
+#include "platform/Dialogos.h"
+#include "platform/Formulario.h"
+#include "platform/MensajesQt.h"
+#include "ui/Arnes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Lo que se vio del cuadro abierto y el botón que se pulsó para cerrarlo.
+struct CuadroVisto {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QStringList botones;
+    QString porOmision;
+};
+
+// Espera el cuadro modal, lo describe y lo cierra con el botón de texto `pulsar` (vacío: Escape).
+void cerrarCuadroCuandoAparezca(CuadroVisto& visto, const QString& pulsar) {
+    auto* reloj = new QTimer;
+    int intentos = 0;
+    QObject::connect(reloj, &QTimer::timeout, [reloj, &visto, pulsar, intentos]() mutable {
+        auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!cuadro) {
+            if (++intentos > 200) reloj->deleteLater();
+            return;
+        }
+        reloj->stop();
+        reloj->deleteLater();
+        visto.titulo = cuadro->windowTitle();
+        visto.texto = cuadro->text();
+        visto.icono = cuadro->icon();
+        for (QAbstractButton* b : cuadro->buttons()) visto.botones << b->text();
+        visto.botones.sort();
+        visto.porOmision = cuadro->defaultButton() ? cuadro->defaultButton()->text() : QString();
+        if (pulsar.isEmpty()) {
+            QTest::keyClick(cuadro, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* b : cuadro->buttons())
+            if (b->text() == pulsar) b->click();
+    });
+    reloj->start(10);
+}
+
+// Ventana que abre un buscador modal y lee lo que el buscador dejó en gSeleccion.
+class Buscador : public Formulario {
+public:
+    QPushButton* cmdElegir;
+    Buscador() {
+        auto* l = new QVBoxLayout(this);
+        cmdElegir = new QPushButton(QStringLiteral("Elegir"), this);
+        cmdElegir->setObjectName(QStringLiteral("cmdElegir"));
+        l->addWidget(cmdElegir);
+        connect(cmdElegir, &QPushButton::clicked, this, [this] {
+            gSeleccion = QStringLiteral("07");
+            descargar();
+        });
+    }
+};
+
+class Llamadora : public Formulario {
+public:
+    int activaciones = 0;
+    QString elegido = QStringLiteral("(nada)");
+    QPushButton* cmdBuscar;
+    Llamadora() {
+        auto* l = new QVBoxLayout(this);
+        cmdBuscar = new QPushButton(QStringLiteral("Buscar"), this);
+        l->addWidget(cmdBuscar);
+        connect(cmdBuscar, &QPushButton::clicked, this, [this] {
+            gSeleccion.clear();
+            Buscador b;
+            b.mostrarModal();
+            elegido = gSeleccion;
+        });
+    }
+
+protected:
+    void Form_Activate() override { ++activaciones; }
+};
+
+} // namespace
+
+class PruebaCosturas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void preguntasRespondidasYRegistro();
+    void cuadrosDeQt_data();
+    void cuadrosDeQt();
+    void preguntaDeQtConEscapeRespondeNo();
+    void traduccionesDeQt();
+    void dialogosConRespuestas();
+    void arnesConBaseYModales();
+};
+
+void PruebaCosturas::preguntasRespondidasYRegistro() {
+    Arnes arnes(false);
+    arnes.responder({Respuesta::No, Respuesta::Si});
+    QVERIFY(!Preguntar(QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?")));
+    QCOMPARE(MsgBox(QStringLiteral("Otra"), EstiloMsg::Pregunta, QStringLiteral("Título")), Respuesta::Si);
+    QCOMPARE(MsgBox(QStringLiteral("El Pago ha sido Eliminado."), EstiloMsg::Exclamacion), Respuesta::Aceptar);
+    const auto& m = arnes.mostrados();
+    QCOMPARE(m.size(), 3);
+    QCOMPARE(m[0].estilo, EstiloMsg::Pregunta);
+    QCOMPARE(m[0].titulo, QString());
+    QCOMPARE(m[1].titulo, QStringLiteral("Título"));
+    QCOMPARE(m[2].texto, QStringLiteral("El Pago ha sido Eliminado."));
+    QCOMPARE(m[2].estilo, EstiloMsg::Exclamacion);
+    QCOMPARE(arnes.mensajes().respuestasPendientes(), 0);
+}
+
+void PruebaCosturas::cuadrosDeQt_data() {
+    QTest::addColumn<int>("estilo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("pulsar");
+    QTest::addColumn<int>("icono");
+    QTest::addColumn<QStringList>("botones");
+    QTest::addColumn<QString>("porOmision");
+    QTest::addColumn<QString>("tituloVisto");
+    QTest::addColumn<int>("respuesta");
+    const QStringList aceptar{QStringLiteral("Aceptar")};
+    const QStringList siNo{QStringLiteral("No"), QStringLiteral("Sí")};
+    QTest::newRow("normal") << int(EstiloMsg::Normal) << "" << "Aceptar" << int(QMessageBox::NoIcon) << aceptar
+                            << "Aceptar" << "Castrovel" << int(Respuesta::Aceptar);
+    QTest::newRow("crítico") << int(EstiloMsg::Critico) << "Error de conexion" << "Aceptar"
+                             << int(QMessageBox::Critical) << aceptar << "Aceptar" << "Error de conexion"
+                             << int(Respuesta::Aceptar);
+    QTest::newRow("exclamación") << int(EstiloMsg::Exclamacion) << "" << "Aceptar" << int(QMessageBox::Warning)
+                                 << aceptar << "Aceptar" << "Castrovel" << int(Respuesta::Aceptar);
+    QTest::newRow("información") << int(EstiloMsg::Informacion) << "" << "Aceptar"
+                                 << int(QMessageBox::Information) << aceptar << "Aceptar" << "Castrovel"
+                                 << int(Respuesta::Aceptar);
+    QTest::newRow("pregunta sí") << int(EstiloMsg::Pregunta) << "" << "Sí" << int(QMessageBox::Question) << siNo
+                                 << "No" << "Castrovel" << int(Respuesta::Si);
+    QTest::newRow("pregunta no") << int(EstiloMsg::Pregunta) << "" << "No" << int(QMessageBox::Question) << siNo
+                                 << "No" << "Castrovel" << int(Respuesta::No);
+}
+
+void PruebaCosturas::cuadrosDeQt() {
+    QFETCH(int, estilo);
+    QFETCH(QString, titulo);
+    QFETCH(QString, pulsar);
+    QFETCH(int, icono);
+    QFETCH(QStringList, botones);
+    QFETCH(QString, porOmision);
+    QFETCH(QString, tituloVisto);
+    QFETCH(int, respuesta);
+    MensajesQt mensajes;
+    CuadroVisto visto;
+    cerrarCuadroCuandoAparezca(visto, pulsar);
+    const Respuesta r = mensajes.mostrar(QStringLiteral("Texto  con dos blancos"), EstiloMsg(estilo), titulo);
+    QCOMPARE(int(r), respuesta);
+    QCOMPARE(visto.texto, QStringLiteral("Texto  con dos blancos"));
+    QCOMPARE(visto.titulo, tituloVisto);
+    QCOMPARE(int(visto.icono), icono);
+    QCOMPARE(visto.botones, botones);
+    QCOMPARE(visto.porOmision, porOmision);
+}
+
+void PruebaCosturas::preguntaDeQtConEscapeRespondeNo() {
+    MensajesQt mensajes;
+    ManejadorMensajes* anterior = InstalarManejadorMensajes(&mensajes);
+    CuadroVisto visto;
+    cerrarCuadroCuandoAparezca(visto, QString());
+    const bool si = Preguntar(QStringLiteral("Esta seguro de desea Salir del Actual Formulario?"));
+    InstalarManejadorMensajes(anterior);
+    QVERIFY(!si);
+    QCOMPARE(visto.porOmision, QStringLiteral("No"));
+}
+
+void PruebaCosturas::traduccionesDeQt() {
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(carpeta + QStringLiteral("/qtbase_es.qm"))) QSKIP("Sin las traducciones de Qt instaladas");
+    QVERIFY(InstalarTraduccionesQt(*qApp));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+}
+
+void PruebaCosturas::dialogosConRespuestas() {
+    Arnes arnes(false);
+    arnes.proximoArchivo(QStringLiteral("/tmp/nomina.txt"));
+    arnes.proximoArchivo(QString());
+    arnes.proximaImpresora(true);
+    arnes.proximaImpresora(false);
+    QCOMPARE(Dialogos::abrirArchivo(nullptr, QStringLiteral("Seleccione el Archivo a Importar")),
+             QStringLiteral("/tmp/nomina.txt"));
+    QCOMPARE(Dialogos::guardarArchivo(nullptr, QStringLiteral("Guardar"), QStringLiteral("30-12345678-9 2008-05 01.txt"),
+                                      QStringLiteral("*.txt"), QStringLiteral("txt")),
+             QString());
+    QVERIFY(Dialogos::configurarImpresora(nullptr));
+    QVERIFY(!Dialogos::configurarImpresora(nullptr));
+    // sin respuesta preparada no se abre nada: se toma como cancelado
+    QTest::ignoreMessage(QtWarningMsg, "Dialogos: diálogo sin respuesta preparada; se toma como cancelado");
+    QCOMPARE(Dialogos::abrirArchivo(nullptr, QStringLiteral("Otro")), QString());
+    const auto& p = Dialogos::pedidos();
+    QCOMPARE(p.size(), 5);
+    QCOMPARE(p[0].titulo, QStringLiteral("Seleccione el Archivo a Importar"));
+    QCOMPARE(int(p[1].tipo), int(Dialogos::Tipo::Guardar));
+    QCOMPARE(p[1].nombreInicial, QStringLiteral("30-12345678-9 2008-05 01.txt"));
+    QCOMPARE(int(p[2].tipo), int(Dialogos::Tipo::Impresora));
+    QCOMPARE(&Dialogos::impresora(), &Dialogos::impresora());
+}
+
+void PruebaCosturas::arnesConBaseYModales() {
+    Arnes arnes;
+    QVERIFY(gConexion.abierta());
+    QVERIFY(QFile::exists(arnes.carpeta().rutaBase()));
+    QVERIFY(!gConexion.valor(QStringLiteral("SELECT Version FROM PARAMETROS")).toString().isEmpty());
+
+    Llamadora v;
+    arnes.abrir(v);
+    QCOMPARE(v.activaciones, 1);
+    // el buscador se maneja como un usuario: un clic en su botón elige y lo cierra
+    arnes.alAbrirModal([&](Formulario& f) { arnes.clic(Arnes::buscar<QPushButton>(&f, QStringLiteral("cmdElegir"))); });
+    arnes.clic(v.cmdBuscar);
+    QCOMPARE(v.elegido, QStringLiteral("07"));
+    QCOMPARE(arnes.modalesPendientes(), 0);
+    arnes.activar(&v);
+    QCOMPARE(v.activaciones, 2);
+    // cerrado sin elegir: la llamadora lee vacío
+    arnes.alAbrirModal([](Formulario&) {});
+    arnes.clic(v.cmdBuscar);
+    QCOMPARE(v.elegido, QString());
+}
+
+QTEST_MAIN(PruebaCosturas)
+#include "PruebaCosturas.moc"
