@@ -1,17 +1,34 @@
-// Arranque del programa.
+// Arranque del programa: carpeta del programa, conexión, actualización de la base y ventana
+// principal. Sin base no hay nada que hacer: se avisa (lo hace la apertura) y se termina.
 
 #include "app/MDIMenuPpal.h"
+#include "common/MsgBox.h"
 #include "data/Rutinas.h"
+#include "platform/MensajesQt.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Castrovel"));
-    if (!IniciarSistema(QCoreApplication::applicationDirPath())) return 1;
-    MDIMenuPpal ventana;
-    ventana.show();
-    const int resultado = app.exec();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/acercade.png")));
+    InstalarTraduccionesQt(app);
+    MensajesQt mensajes;
+    InstalarManejadorMensajes(&mensajes);
+
+    if (!IniciarSistema(QCoreApplication::applicationDirPath())) {
+        InstalarManejadorMensajes(nullptr);
+        return 1;
+    }
+
+    int resultado = 0;
+    {
+        MDIMenuPpal ventana;
+        ventana.showMaximized();
+        resultado = app.exec();
+    }
     CerrarConexion();
+    InstalarManejadorMensajes(nullptr);
     return resultado;
 }

@@ -4,4 +4,6 @@ target_sources(castrovel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Espanol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Rutinas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Configuracion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IndicesInforme.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/IndicesInforme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CopiaSeguridad.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Compactacion.cpp)

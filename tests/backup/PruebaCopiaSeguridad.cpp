@@ -1,0 +1,352 @@
+// Núcleo de la copia de seguridad, la recuperación y la compactación: archivos, controles del
+// origen, datos de la última copia y la base que queda después de cada operación.
+
+#include "Entorno.h"
+#include "data/Compactacion.h"
+#include "data/Conexion.h"
+#include "data/CopiaSeguridad.h"
+#include "data/ErrorSistema.h"
+#include "data/Rutinas.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace CopiaSeguridad;
+
+namespace {
+
+QByteArray huella(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void escribir(const QString& ruta, const QByteArray& contenido) {
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+}
+
+// Archivos sueltos de la carpeta (sin subcarpetas).
+QStringList archivos(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Una base del sistema en `ruta` que se distingue por la razón social de una empresa.
+void baseConEmpresa(const QString& ruta, const QString& razon) {
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile::remove(ruta);
+    QVERIFY(QFile::copy(CarpetaPrueba::plantilla(), ruta));
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    Conexion c;
+    c.abrir(ruta);
+    c.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('20-12345678-6', ?)", {razon});
+    c.cerrar();
+}
+
+QString razonEn(const QString& ruta) {
+    Conexion c;
+    c.abrir(ruta);
+    return c.valor("SELECT Razon FROM EMPRESAS").toString();
+}
+
+// Filas de las tablas del sistema, para comparar una base antes y después.
+QStringList volcado(Conexion& c) {
+    QStringList v;
+    const Registros tablas = c.consultar("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    for (const auto& t : tablas.filas()) {
+        const QString tabla = t[0].toString();
+        for (const auto& fila : c.consultar("SELECT * FROM \"" + tabla + "\" ORDER BY rowid").filas()) {
+            QStringList celdas;
+            for (const QVariant& x : fila) celdas << (x.isNull() ? QStringLiteral("<nulo>") : x.toString());
+            v << tabla + ": " + celdas.join(u'|');
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+class PruebaCopiaSeguridad : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { LimpiarEstadoCompartido(); }
+    void cleanup() {
+        CerrarConexion();
+        FijarFalla({});
+        FijarReloj({});
+    }
+
+    void carpetaYDatosDeLaCopia() {
+        CarpetaPrueba c;
+        c.abrir();
+        const QDateTime momento(QDate(2009, 3, 15), QTime(17, 42, 37));
+        const QString carpeta = CarpetaDeCopia(gRutaSistema, momento);
+        QCOMPARE(carpeta, c.ruta() + "Copias/20090315_1742");
+        QCOMPARE(ArchivoDeCopia(carpeta), c.ruta() + "Copias/20090315_1742/DBTavro.mdb");
+        QCOMPARE(CarpetaDeCopia(gRutaSistema, QDateTime(QDate(2010, 1, 2), QTime(3, 4))), c.ruta() + "Copias/20100102_0304");
+
+        QVERIFY(!LeerUltimaCopia(gConexion).existe());
+        QCOMPARE(TextoUltimaCopia(LeerUltimaCopia(gConexion)), QString());
+
+        RegistrarCopia(gConexion, ArchivoDeCopia(carpeta), momento);
+        const Registros r = gConexion.consultar("SELECT Bak_Carpeta, Bak_Fecha, Bak_Hora FROM PARAMETROS");
+        QCOMPARE(r.texto("Bak_Carpeta"), ArchivoDeCopia(carpeta));
+        QCOMPARE(r.texto("Bak_Fecha"), QStringLiteral("2009-03-15"));
+        QCOMPARE(r.texto("Bak_Hora"), QStringLiteral("17:42"));
+        QCOMPARE(TextoUltimaCopia(LeerUltimaCopia(gConexion)),
+                 "'" + ArchivoDeCopia(carpeta) + "'  -  Fecha: 15/03/09  -  Hora: 17:42");
+    }
+
+    void controlesDelOrigen_data() {
+        QTest::addColumn<QString>("origen");
+        QTest::addColumn<int>("rechazo");
+        const QString base = "/prog/DBTavro.mdb";
+        QTest::newRow("vacío") << QString() << int(Rechazo::SinOrigen);
+        QTest::newRow("la misma base") << base << int(Rechazo::SobreSiMisma);
+        QTest::newRow("minúsculas") << "/otra/dbtavro.mdb" << int(Rechazo::NoCorresponde);
+        QTest::newRow("extensión en mayúsculas") << "/otra/DBTavro.MDB" << int(Rechazo::NoCorresponde);
+        QTest::newRow("otro nombre") << "/otra/MiDBTavro.mdb" << int(Rechazo::NoCorresponde);
+        QTest::newRow("sin carpeta") << "DBTavro.mdb" << int(Rechazo::NoCorresponde);
+        QTest::newRow("una copia") << "/prog/Copias/20090315_1742/DBTavro.mdb" << int(Rechazo::Ninguno);
+        QTest::newRow("separador nativo") << QDir::toNativeSeparators("/otra/DBTavro.mdb") << int(Rechazo::Ninguno);
+    }
+    void controlesDelOrigen() {
+        QFETCH(QString, origen);
+        QFETCH(int, rechazo);
+        QCOMPARE(int(ControlarOrigen(origen, "/prog/DBTavro.mdb")), rechazo);
+    }
+
+    void copiaReemplazaSinDejarArchivosDeTrabajo() {
+        CarpetaPrueba c;
+        const QString destino = c.ruta() + "Copias/20090315_1742/DBTavro.mdb";
+        CrearCarpeta(c.ruta() + "Copias/20090315_1742");
+        CrearCarpeta(c.ruta() + "Copias/20090315_1742"); // existente no es error
+        escribir(destino, "copia anterior");
+        CopiarArchivo(c.rutaBase(), destino);
+        QCOMPARE(huella(destino), huella(c.rutaBase()));
+        QCOMPARE(archivos(c.ruta() + "Copias/20090315_1742"), QStringList{"DBTavro.mdb"});
+    }
+
+    void copiaFallidaDejaElDestinoComoEstaba_data() {
+        QTest::addColumn<int>("errorSistema");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("permiso") << int(std::errc::permission_denied) << ErrorSistema::PermisoDenegado;
+        QTest::newRow("disco lleno") << int(std::errc::no_space_on_device) << ErrorSistema::Archivo;
+    }
+    void copiaFallidaDejaElDestinoComoEstaba() {
+        QFETCH(int, errorSistema);
+        QFETCH(int, numero);
+        CarpetaPrueba c;
+        const QString destino = c.ruta() + "Copias/x/DBTavro.mdb";
+        escribir(destino, "copia anterior");
+        FijarFalla([&](Operacion op, const QString&) {
+            return op == Operacion::Reemplazar ? std::error_code(errorSistema, std::generic_category()) : std::error_code();
+        });
+        try {
+            CopiarArchivo(c.rutaBase(), destino);
+            QFAIL("la copia no falló");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), numero);
+            QVERIFY2(e.descripcion().contains(destino), qPrintable(e.descripcion()));
+        }
+        QCOMPARE(huella(destino), QCryptographicHash::hash("copia anterior", QCryptographicHash::Sha256));
+        QCOMPARE(archivos(c.ruta() + "Copias/x"), QStringList{"DBTavro.mdb"});
+    }
+
+    void copiaEnCarpetaDeSoloLectura() {
+        if (::geteuid() == 0) QSKIP("como administrador los permisos no impiden escribir");
+        CarpetaPrueba c;
+        const QString carpeta = c.ruta() + "Copias/20090315_1742";
+        CrearCarpeta(carpeta);
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+        try {
+            CopiarArchivo(c.rutaBase(), carpeta + "/DBTavro.mdb");
+            QFAIL("la copia no falló");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), ErrorSistema::PermisoDenegado);
+        }
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void origenQueNoExiste() {
+        CarpetaPrueba c;
+        try {
+            CopiarArchivo(c.ruta() + "no/DBTavro.mdb", c.ruta() + "DBTavro2.mdb");
+            QFAIL("la copia no falló");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), ErrorSistema::ArchivoNoEncontrado);
+        }
+        QVERIFY(!QFile::exists(c.ruta() + "DBTavro2.mdb"));
+    }
+
+    void restaurarPoneElOrigenYGuardaLaActual() {
+        CarpetaPrueba c;
+        baseConEmpresa(c.rutaBase(), "LA ACTUAL");
+        const QString origen = c.ruta() + "otra/DBTavro.mdb";
+        baseConEmpresa(origen, "LA COPIA");
+        QFile::setPermissions(origen, QFile::ReadOwner); // p. ej. desde un disco de sólo lectura
+
+        Restaurar(origen, c.rutaBase());
+        QCOMPARE(razonEn(c.rutaBase()), QStringLiteral("LA COPIA"));
+        QCOMPARE(razonEn(c.ruta() + "DBTavro_Bak.mdb"), QStringLiteral("LA ACTUAL"));
+        QVERIFY(QFileInfo(c.rutaBase()).permissions() & QFile::WriteOwner);
+        QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.mdb", "DBTavro_Bak.mdb"}));
+
+        // la segunda recuperación reemplaza la copia de resguardo por la base de ese momento
+        const QString otro = c.ruta() + "tercera/DBTavro.mdb";
+        baseConEmpresa(otro, "LA TERCERA");
+        Restaurar(otro, c.rutaBase());
+        QCOMPARE(razonEn(c.rutaBase()), QStringLiteral("LA TERCERA"));
+        QCOMPARE(razonEn(c.ruta() + "DBTavro_Bak.mdb"), QStringLiteral("LA COPIA"));
+        QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.mdb", "DBTavro_Bak.mdb"}));
+    }
+
+    void restaurarRechazaLoQueNoEsBaseDelSistema_data() {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("sqlite");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("texto") << QByteArray("esto no es una base de datos, es un texto cualquiera\n").repeated(200) << false << 26;
+        QTest::newRow("vacío") << QByteArray() << false << 1;
+        QTest::newRow("otra base") << QByteArray() << true << 1;
+    }
+    void restaurarRechazaLoQueNoEsBaseDelSistema() {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, sqlite);
+        QFETCH(int, numero);
+        CarpetaPrueba c;
+        const QByteArray antes = huella(c.rutaBase());
+        const QString origen = c.ruta() + "otra/DBTavro.mdb";
+        if (sqlite) {
+            QDir().mkpath(c.ruta() + "otra");
+            Conexion k;
+            k.abrir(origen, true);
+            k.ejecutar("CREATE TABLE AGENDA (Nombre TEXT)");
+            k.cerrar();
+        } else {
+            escribir(origen, contenido);
+        }
+        try {
+            Restaurar(origen, c.rutaBase());
+            QFAIL("la recuperación no falló");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), numero);
+            QVERIFY2(e.descripcion().contains("no es una Base de Datos del Sistema"), qPrintable(e.descripcion()));
+        }
+        QCOMPARE(huella(c.rutaBase()), antes);
+        QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
+    }
+
+    void restaurarFallidaDejaLaBaseComoEstaba_data() {
+        QTest::addColumn<bool>("origenBorrado");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("origen que desapareció") << true << ErrorSistema::ArchivoNoEncontrado;
+        QTest::newRow("reemplazo rechazado") << false << ErrorSistema::PermisoDenegado;
+    }
+    void restaurarFallidaDejaLaBaseComoEstaba() {
+        QFETCH(bool, origenBorrado);
+        QFETCH(int, numero);
+        CarpetaPrueba c;
+        baseConEmpresa(c.rutaBase(), "LA ACTUAL");
+        const QByteArray antes = huella(c.rutaBase());
+        const QString origen = c.ruta() + "otra/DBTavro.mdb";
+        baseConEmpresa(origen, "LA COPIA");
+        if (origenBorrado) QVERIFY(QFile::remove(origen));
+        const QString base = c.rutaBase();
+        FijarFalla([&](Operacion op, const QString& r) {
+            return op == Operacion::Reemplazar && r == base ? std::make_error_code(std::errc::permission_denied)
+                                                            : std::error_code();
+        });
+        try {
+            Restaurar(origen, c.rutaBase());
+            QFAIL("la recuperación no falló");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), numero);
+        }
+        QCOMPARE(huella(c.rutaBase()), antes);
+        QCOMPARE(razonEn(c.rutaBase()), QStringLiteral("LA ACTUAL"));
+        QVERIFY(!QFile::exists(c.ruta() + "DBTavroRecuperada.mdb"));
+    }
+
+    void compactarConservaTodoYAchicaLaBase() {
+        CarpetaPrueba c;
+        {
+            Conexion k;
+            k.abrir(c.rutaBase());
+            // un índice con la intercalación propia: compactar sin ella no se puede
+            k.ejecutar("CREATE INDEX IX_Razon ON EMPRESAS (Razon COLLATE ESPANOL)");
+            TransaccionGuardia t(k);
+            for (int i = 0; i < 3000; ++i)
+                k.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon, Calle) VALUES (?, ?, ?)",
+                           {QStringLiteral("20-%1-6").arg(i, 8, 10, QChar('0')),
+                            QStringLiteral("Ñandú %1 Peña").arg(i), QString(200, u'x')});
+            t.confirmar();
+            k.ejecutar("DELETE FROM EMPRESAS WHERE CAST(substr(CUIT, 4, 8) AS INTEGER) % 3 <> 0");
+        }
+        Conexion k;
+        k.abrir(c.rutaBase());
+        const QStringList antes = volcado(k);
+        k.cerrar();
+        const qint64 tamanoAntes = QFileInfo(c.rutaBase()).size();
+
+        gRutaSistema = c.ruta();
+        escribir(c.ruta() + "DBTavroTemporal.mdb", "un resto de otra compactación");
+        MensajesDePrueba mensajes;
+        CompactarBase();
+        QCOMPARE(mensajes.textos(), QStringList{"LA BASE HA SIDO COMPACTADA Y REPARADA CON EXITO."});
+        QCOMPARE(mensajes.ultimo().estilo, EstiloMsg::Exclamacion);
+
+        QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
+        QVERIFY2(QFileInfo(c.rutaBase()).size() < tamanoAntes / 2,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(tamanoAntes).arg(QFileInfo(c.rutaBase()).size())));
+        k.abrir(c.rutaBase());
+        QCOMPARE(volcado(k), antes);
+        QCOMPARE(k.valor("SELECT count(*) FROM sqlite_master WHERE name = 'IX_Razon'").toInt(), 1);
+        QCOMPARE(k.valor("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    }
+
+    void compactacionFallidaDejaLaBase_data() {
+        QTest::addColumn<bool>("conBase");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("reemplazo rechazado") << true << "70 - Permiso denegado: '%1DBTavro.mdb'";
+        QTest::newRow("sin base") << false << "14 - No se encuentra el archivo '%1DBTavro.mdb'.";
+    }
+    void compactacionFallidaDejaLaBase() {
+        QFETCH(bool, conBase);
+        QFETCH(QString, mensaje);
+        CarpetaPrueba c(conBase);
+        const QByteArray antes = huella(c.rutaBase());
+        gRutaSistema = c.ruta();
+        FijarFalla([](Operacion op, const QString&) {
+            return op == Operacion::Reemplazar ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+        });
+        MensajesDePrueba mensajes;
+        CompactarBase();
+        QCOMPARE(mensajes.textos(), QStringList{mensaje.arg(QDir::toNativeSeparators(c.ruta()))});
+        QCOMPARE(mensajes.ultimo().estilo, EstiloMsg::Normal);
+        QCOMPARE(huella(c.rutaBase()), antes);
+        QCOMPARE(archivos(c.ruta()), conBase ? QStringList{"DBTavro.mdb"} : QStringList{});
+    }
+
+    void mantenimientoVuelveAAbrirLaConexion() {
+        CarpetaPrueba c;
+        c.abrir();
+        gConexion.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('20-12345678-6', 'ANTES')");
+        MensajesDePrueba mensajes;
+        Mantenimiento();
+        QCOMPARE(mensajes.textos(), QStringList{"LA BASE HA SIDO COMPACTADA Y REPARADA CON EXITO."});
+        QVERIFY(gConexion.abierta());
+        gConexion.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('20-87654321-1', 'DESPUES')");
+        QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon IN ('ANTES', 'DESPUES')").toInt(), 2);
+        CerrarConexion();
+        QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaCopiaSeguridad)
+#include "PruebaCopiaSeguridad.moc"

@@ -1,0 +1,223 @@
+// Buscadores de empresas, rubros y sucursales: filtros mientras se escribe, orden, clic en el
+// encabezado, elección por clic y cierre sin elegir, también abiertos desde la ventana de empresas.
+
+#include "Escribir.h"
+#include "ui/Arnes.h"
+
+#include "data/Conexion.h"
+#include "data/Rutinas.h"
+#include "employers/BuscarEmpresa.h"
+#include "employers/BuscarRubro.h"
+#include "employers/BuscarSucursal.h"
+#include "employers/Empresas.h"
+#include "employers/RegistroEmpresas.h"
+#include "platform/Grilla.h"
+#include "platform/MaskEdBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using RE = RegistroEmpresas;
+
+namespace {
+
+void empresa(const QString& cuit, const QString& razon, const QVector<RE::FilaSucursal>& sucursales = {}) {
+    RE::Empresa e;
+    e.cuit = cuit;
+    e.razon = razon;
+    e.calle = "Calle";
+    e.codPos = "1000";
+    e.localidad = "Loc";
+    e.provincia = 1;
+    e.rubro = "1";
+    QVERIFY(RE::Grabar(e, true, !sucursales.isEmpty(), sucursales, false, {}).grabado());
+}
+
+// Columna de la grilla de un buscador.
+QStringList columna(Formulario& f, int col) {
+    auto* g = Arnes::buscar<Grilla>(&f, QStringLiteral("vsGrilla"));
+    QStringList l;
+    for (int r = 1; r <= g->MaxRows(); ++r) l << g->texto(col, r);
+    return l;
+}
+
+Grilla* grilla(Formulario& f) { return Arnes::buscar<Grilla>(&f, QStringLiteral("vsGrilla")); }
+QLineEdit* campo(Formulario& f, const char* nombre) { return Arnes::buscar<QLineEdit>(&f, QString::fromLatin1(nombre)); }
+
+void cargarEmpresas() {
+    empresa("30-71234567-1", QStringLiteral("Zeta Peña"));
+    empresa("20-12345678-6", QStringLiteral("Beta PEÑA"));
+    empresa("27-11111111-7", QStringLiteral("Alfa O'Neill"));
+    empresa("30-50000000-3", QStringLiteral("Penalty"));
+}
+
+} // namespace
+
+class PruebaBuscadoresEmpresas : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { LimpiarEstadoCompartido(); }
+
+    void buscarEmpresaFiltraYOrdena() {
+        Arnes a;
+        cargarEmpresas();
+        BuscarEmpresa b;
+        a.abrir(b);
+        QCOMPARE(b.caption(), QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Empresas"));
+        QCOMPARE(grilla(b)->encabezado(1), QStringLiteral("C.U.I.T."));
+        QCOMPARE(grilla(b)->encabezado(2), QStringLiteral("Razón Social"));
+        // sin filtros, todas por razón social
+        QCOMPARE(columna(b, 2), (QStringList{"Alfa O'Neill", "Beta PEÑA", "Penalty", "Zeta Peña"}));
+        // con nombre (cada tecla filtra): las que lo contienen, por CUIT
+        escribir(a, campo(b, "txtNombre"), QStringLiteral("peña"));
+        QCOMPARE(columna(b, 1), (QStringList{"20-12345678-6", "30-71234567-1"}));
+        campo(b, "txtNombre")->clear();
+        escribir(a, campo(b, "txtNombre"), QStringLiteral("o'"));
+        QCOMPARE(columna(b, 2), QStringList{"Alfa O'Neill"});
+        QCOMPARE(campo(b, "txtNombre")->maxLength(), 30);
+        // con el nombre vacío vuelve el orden por razón social
+        a.tecla(campo(b, "txtNombre"), Qt::Key_Backspace);
+        a.tecla(campo(b, "txtNombre"), Qt::Key_Backspace);
+        QCOMPARE(columna(b, 2), (QStringList{"Alfa O'Neill", "Beta PEÑA", "Penalty", "Zeta Peña"}));
+        // el CUIT filtra al dejar el campo; a medio escribir no coincide con ninguno
+        auto* cuit = Arnes::buscar<MaskEdBox>(&b, QStringLiteral("MaskCuit"));
+        escribir(a, cuit, "3050000000");
+        a.enter();
+        QVERIFY(columna(b, 1).isEmpty());
+        escribir(a, cuit, "3");
+        a.tab();
+        QCOMPARE(columna(b, 2), QStringList{"Penalty"});
+        // un clic en el encabezado no elige ni cierra
+        gCuit = "previo";
+        grilla(b)->clicCelda(1, 0);
+        QVERIFY(b.isVisible());
+        QCOMPARE(gCuit, QStringLiteral("previo"));
+        grilla(b)->clicCelda(2, 1);
+        QCOMPARE(gCuit, QStringLiteral("30-50000000-3"));
+        QVERIFY(!b.isVisible());
+    }
+
+    void buscarDesdeLaVentanaDeEmpresas() {
+        Arnes a;
+        cargarEmpresas();
+        auto w = std::make_unique<Empresas>();
+        a.abrir(*w);
+        auto* cuit = Arnes::buscar<MaskEdBox>(w.get(), QStringLiteral("MaskCuit"));
+        auto* razon = Arnes::buscar<QLineEdit>(w.get(), QStringLiteral("txtRazon"));
+        QCOMPARE(cuit->texto(), QStringLiteral("__-________-_"));
+        a.alAbrirModal([&](Formulario& f) {
+            QCOMPARE(f.objectName(), QStringLiteral("BuscarEmpresa"));
+            escribir(a, campo(f, "txtNombre"), "beta");
+            grilla(f)->clicCelda(1, 1);
+        });
+        a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("CmdABM_3")));
+        QCOMPARE(a.modalesPendientes(), 0);
+        QCOMPARE(cuit->texto(), QStringLiteral("20-12345678-6"));
+        QCOMPARE(razon->text(), QStringLiteral("Beta PEÑA"));
+        // cerrado sin elegir: se carga la empresa que ya nombraba gCuit
+        gCuit = "27-11111111-7";
+        a.alAbrirModal([&](Formulario& f) { f.descargar(); });
+        a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("CmdABM_3")));
+        QCOMPARE(gCuit, QStringLiteral("27-11111111-7"));
+        QCOMPARE(razon->text(), QStringLiteral("Alfa O'Neill"));
+        QVERIFY(a.mostrados().isEmpty());
+    }
+
+    void buscarRubro() {
+        Arnes a;
+        gSeleccion = "algo";
+        BuscarRubro b;
+        a.abrir(b);
+        QCOMPARE(b.caption(), QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Rubros"));
+        QCOMPARE(gSeleccion, QString());
+        QCOMPARE(grilla(b)->MaxRows(), 0);
+        QCOMPARE(campo(b, "txtCodigo")->maxLength(), 10);
+        // el código es una cota inferior en orden de texto: 5 trae 5, 50 y 6, no 10
+        escribir(a, campo(b, "txtCodigo"), "5");
+        a.enter();
+        QCOMPARE(columna(b, 1), (QStringList{"5", "50", "501", "6", "601"}));
+        escribir(a, campo(b, "txtNombre"), "MERCA");
+        QCOMPARE(columna(b, 2), (QStringList{"Supermercados", "Hipermercados"}));
+        // dejar el código vacío lista todos los de código no vacío, por código
+        campo(b, "txtNombre")->clear();
+        campo(b, "txtCodigo")->clear();
+        a.enfocar(campo(b, "txtCodigo"));
+        a.tab();
+        const QStringList todos = columna(b, 1);
+        QCOMPARE(todos.size(), 20);
+        QCOMPARE(todos.mid(0, 4), (QStringList{"1", "10", "101", "102"}));
+        grilla(b)->clicCelda(0, 0);
+        QVERIFY(b.isVisible());
+        grilla(b)->clicCelda(2, 2);
+        QCOMPARE(gSeleccion, QStringLiteral("10"));
+        QVERIFY(!b.isVisible());
+    }
+
+    void rubroDesdeLaVentanaDeEmpresas() {
+        Arnes a;
+        auto w = std::make_unique<Empresas>();
+        a.abrir(*w);
+        a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("CmdABM_0")));
+        auto* cod = Arnes::buscar<QLineEdit>(w.get(), QStringLiteral("txtCodRubro"));
+        auto* nom = Arnes::buscar<QLineEdit>(w.get(), QStringLiteral("txtNomRubro"));
+        a.alAbrirModal([&](Formulario& f) {
+            escribir(a, campo(f, "txtNombre"), QStringLiteral("ferreter"));
+            grilla(f)->clicCelda(1, 1);
+        });
+        a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("cmdRubro")));
+        QCOMPARE(cod->text(), QStringLiteral("102"));
+        QCOMPARE(nom->text(), QStringLiteral("Ferreterías"));
+        QCOMPARE(w->ActiveControl()->objectName(), QStringLiteral("txtContacto"));
+        // cerrado sin elegir: nada cambia
+        gSeleccion = "6";
+        a.alAbrirModal([&](Formulario& f) { f.descargar(); });
+        a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("cmdRubro")));
+        QCOMPARE(gSeleccion, QString());
+        QCOMPARE(cod->text(), QStringLiteral("102"));
+        QCOMPARE(nom->text(), QStringLiteral("Ferreterías"));
+        QVERIFY(a.mostrados().isEmpty());
+    }
+
+    void buscarSucursal() {
+        Arnes a;
+        empresa("30-71234567-1", QStringLiteral("Peña"),
+                {{"", "2", "Sarmiento", "0", "Funes", "", ""}, {"", "10", "Mitre", "100", "Rosario", "2000", "341-1"},
+                 {"", "1", "Oroño", "5", "Rosario", "", ""}});
+        empresa("20-12345678-6", QStringLiteral("Sin sucursales"));
+        gCuit = "30-71234567-1";
+        gRazonSocial = QStringLiteral("Peña");
+        gIdSucursal = 0;
+        BuscarSucursal b;
+        a.abrir(b);
+        QCOMPARE(b.caption(), QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Sucursales x Empresa"));
+        QCOMPARE(campo(b, "txtEmpresa")->text(), QStringLiteral("Peña"));
+        QCOMPARE(campo(b, "txtCuit")->text(), gCuit);
+        QVERIFY(!campo(b, "txtEmpresa")->isEnabled());
+        QCOMPARE(columna(b, 2), (QStringList{"1", "10", "2"}));
+        QCOMPARE(columna(b, 3), (QStringList{QStringLiteral("Oroño 5"), "Mitre 100", "Sarmiento "}));
+        QCOMPARE(columna(b, 4), (QStringList{"", "2000", ""}));
+        QCOMPARE(columna(b, 5), (QStringList{"Rosario", "Rosario", "Funes"}));
+        grilla(b)->clicCelda(1, 0);
+        QCOMPARE(gIdSucursal, 0);
+        grilla(b)->clicCelda(3, 3);
+        QCOMPARE(gIdSucursal, gConexion.valor("SELECT ID FROM EMPRESAS_SUCURSALES WHERE Sucursal = '2'").toInt());
+        QVERIFY(!b.isVisible());
+
+        // una empresa sin sucursales: grilla vacía, y cerrar deja gIdSucursal en 0
+        gCuit = "20-12345678-6";
+        gIdSucursal = 0;
+        BuscarSucursal vacio;
+        a.alAbrirModal([&](Formulario& f) {
+            QCOMPARE(grilla(f)->MaxRows(), 0);
+            grilla(f)->clicCelda(1, 1);
+            QVERIFY(f.isVisible());
+            f.descargar();
+        });
+        vacio.mostrarModal();
+        QCOMPARE(gIdSucursal, 0);
+    }
+};
+
+QTEST_MAIN(PruebaBuscadoresEmpresas)
+#include "PruebaBuscadoresEmpresas.moc"
