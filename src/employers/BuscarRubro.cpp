@@ -6,12 +6,10 @@
 #include "employers/ConsultasBuscadores.h"
 #include "platform/Eventos.h"
 #include "platform/Grilla.h"
+#include "platform/GrillaBuscador.h"
 #include "platform/Teclas.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 BuscarRubro::BuscarRubro(QWidget* parent) : Formulario(parent) {
@@ -29,37 +27,10 @@ BuscarRubro::BuscarRubro(QWidget* parent) : Formulario(parent) {
 
     vsGrilla = new Grilla(this);
     vsGrilla->setObjectName(QStringLiteral("vsGrilla"));
-    vsGrilla->setMaxCols(2);
-    vsGrilla->setMaxRows(0);
-    vsGrilla->setEncabezado(1, QStringLiteral("Rubro"));
-    vsGrilla->setEncabezado(2, QStringLiteral("Denominación"));
-    vsGrilla->setColumnaEstatica(1, Qt::AlignCenter);
-    vsGrilla->setColumnaEstatica(2);
-    vsGrilla->setAnchoColumna(1, 12.62);
-    vsGrilla->setAnchoColumna(2, 49.87);
-    vsGrilla->setSoloLectura(true);
-    const int fila = QFontMetrics(vsGrilla->font()).height() + 6;
-    vsGrilla->setMinimumSize(qRound(QFontMetricsF(vsGrilla->font()).averageCharWidth() * (12.62 + 49.87)) + 2 * 6 + 24,
-                             fila * 13);
-
-    auto* caja = new QGridLayout(this);
-    caja->setContentsMargins(12, 12, 12, 12);
-    caja->setHorizontalSpacing(8);
-    caja->setVerticalSpacing(6);
-    auto* lblCodigo = new QLabel(QStringLiteral("Rubro:"), this);
-    lblCodigo->setBuddy(txtCodigo);
-    auto* lblNombre = new QLabel(QStringLiteral("Descripción:"), this);
-    lblNombre->setBuddy(txtNombre);
-    caja->addWidget(lblCodigo, 0, 0);
-    caja->addWidget(txtCodigo, 0, 1, Qt::AlignLeft);
-    caja->addWidget(lblNombre, 1, 0);
-    caja->addWidget(txtNombre, 1, 1, Qt::AlignLeft);
-    caja->addWidget(vsGrilla, 2, 0, 1, 2);
-    caja->setColumnStretch(1, 1);
-    caja->setRowStretch(2, 1);
-
-    setTabOrder(txtCodigo, txtNombre);
-    setTabOrder(txtNombre, vsGrilla);
+    PrepararGrillaBuscador(vsGrilla,
+                           {{QStringLiteral("Rubro"), 12.62, Qt::AlignCenter}, {QStringLiteral("Denominación"), 49.87}},
+                           12);
+    DisponerBuscador(this, QStringLiteral("Rubro:"), txtCodigo, QStringLiteral("Descripción:"), txtNombre, vsGrilla);
 
     Eventos::Validate(txtCodigo, [this](bool& c) { txtCodigo_Validate(c); });
     Eventos::KeyUp(txtNombre, [this](int k, int s) { txtNombre_KeyUp(k, s); });

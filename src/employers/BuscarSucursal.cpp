@@ -5,6 +5,7 @@
 #include "data/Rutinas.h"
 #include "employers/ConsultasBuscadores.h"
 #include "platform/Grilla.h"
+#include "platform/GrillaBuscador.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -39,24 +40,14 @@ BuscarSucursal::BuscarSucursal(QWidget* parent) : Formulario(parent) {
 
     vsGrilla = new Grilla(this);
     vsGrilla->setObjectName(QStringLiteral("vsGrilla"));
-    vsGrilla->setMaxCols(6);
-    vsGrilla->setMaxRows(0);
-    const QStringList encabezados{QStringLiteral("ID"), QStringLiteral("SUC"), QStringLiteral("Domicilio"),
-                                  QStringLiteral("Cod.Pos."), QStringLiteral("Localidad"), QStringLiteral("Teléfono")};
-    for (int c = 1; c <= 6; ++c) {
-        vsGrilla->setEncabezado(c, encabezados[c - 1]);
-        vsGrilla->setColumnaEstatica(c, c == 1 ? Qt::AlignRight : (c == 2 || c == 4 ? Qt::AlignCenter : Qt::AlignLeft));
-    }
-    vsGrilla->setAnchoColumna(1, 12.62);
-    vsGrilla->setAnchoColumna(2, 8.5);
-    vsGrilla->setAnchoColumna(3, 19.5);
-    vsGrilla->setAnchoColumna(5, 16.25);
-    vsGrilla->setAnchoColumna(6, 15.87);
-    vsGrilla->setSoloLectura(true);
-    const int fila = QFontMetrics(vsGrilla->font()).height() + 6;
-    // el ancho de las seis columnas (la de Cod.Pos. con el ancho de omisión), su relleno y la barra
-    const double caracteres = 12.62 + 8.5 + 19.5 + vsGrilla->anchoColumna(4) + 16.25 + 15.87;
-    vsGrilla->setMinimumSize(qRound(QFontMetricsF(vsGrilla->font()).averageCharWidth() * caracteres) + 6 * 6 + 24, fila * 11);
+    PrepararGrillaBuscador(vsGrilla,
+                           {{QStringLiteral("ID"), 12.62, Qt::AlignRight},
+                            {QStringLiteral("SUC"), 8.5, Qt::AlignCenter},
+                            {QStringLiteral("Domicilio"), 19.5},
+                            {QStringLiteral("Cod.Pos."), -1, Qt::AlignCenter},
+                            {QStringLiteral("Localidad"), 16.25},
+                            {QStringLiteral("Teléfono"), 15.87}},
+                           10);
 
     auto* caja = new QVBoxLayout(this);
     caja->setContentsMargins(12, 12, 12, 12);

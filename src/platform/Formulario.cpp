@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -61,6 +62,11 @@ bool Formulario::cargar() {
 void Formulario::setVisible(bool visible) {
     if (visible && !m_cargada) {
         if (m_cargando || !cargar()) return;
+        // ningún botón por omisión: el diálogo no resalta ni pulsa un botón que no tiene el foco
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            b->setAutoDefault(false);
+            b->setDefault(false);
+        }
     }
     QDialog::setVisible(visible);
 }
@@ -184,6 +190,11 @@ void Formulario::keyPressEvent(QKeyEvent* e) {
         switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // Enter sobre un botón lo pulsa, como la barra espaciadora
+            if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()); b && isAncestorOf(b))
+                b->click();
+            e->accept();
+            return;
         case Qt::Key_Escape:
             e->accept();
             return;

@@ -1,5 +1,7 @@
 #include "platform/Grilla.h"
 
+#include <QStyle>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -206,7 +208,16 @@ bool Grilla::soloLectura() const { return m_soloLectura; }
 // ---- Anchos ----
 
 double Grilla::anchoCaracterPx() const {
-    return QFontMetricsF(m_vista->font()).averageCharWidth();
+    // la unidad es el ancho de un dígito, como en las planillas: entran tantas cifras como unidades
+    return QFontMetricsF(m_vista->font()).horizontalAdvance(QLatin1Char('0'));
+}
+
+int Grilla::anchoSugeridoPx() const {
+    int px = 2 * m_vista->frameWidth() + m_vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    if (m_vista->verticalHeader()->isVisible()) px += m_vista->verticalHeader()->width();
+    for (int c = 0; c < m_vista->model()->columnCount(); ++c)
+        if (!m_vista->isColumnHidden(c)) px += m_vista->columnWidth(c);
+    return px;
 }
 
 void Grilla::aplicarAncho(int col) {

@@ -99,6 +99,9 @@ public:
     // de encabezados de fila (0 la oculta, otro valor la muestra con ese ancho).
     void setAnchoColumna(int col, double caracteres);
     double anchoColumna(int col) const;
+    // Ancho en píxeles que muestra todas las columnas visibles sin barra horizontal (con el
+    // encabezado de filas, el marco y lugar para la barra vertical).
+    int anchoSugeridoPx() const;
 
     // ---- Celdas ----
     // Texto de la celda; fila 0 da el encabezado, columna 0 el número de fila. Fuera de rango

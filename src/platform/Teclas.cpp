@@ -35,6 +35,8 @@ QWidget* moverFoco(QWidget* desde, bool adelante) {
     QWidget* elegido = nullptr;
     for (QWidget* w = adelante ? desde->nextInFocusChain() : desde->previousInFocusChain(); w && w != desde;
          w = adelante ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        // los controles internos del que se deja (la vista de una grilla) no cuentan
+        if (desde->isAncestorOf(w)) continue;
         if (tomaFocoConTab(w, dentro)) {
             elegido = w;
             break;

@@ -1,7 +1,6 @@
 // Buscadores de empresas, rubros y sucursales: filtros mientras se escribe, orden, clic en el
 // encabezado, elección por clic y cierre sin elegir, también abiertos desde la ventana de empresas.
 
-#include "Escribir.h"
 #include "ui/Arnes.h"
 
 #include "data/Conexion.h"
@@ -70,10 +69,10 @@ private slots:
         // sin filtros, todas por razón social
         QCOMPARE(columna(b, 2), (QStringList{"Alfa O'Neill", "Beta PEÑA", "Penalty", "Zeta Peña"}));
         // con nombre (cada tecla filtra): las que lo contienen, por CUIT
-        escribir(a, campo(b, "txtNombre"), QStringLiteral("peña"));
+        a.escribir(campo(b, "txtNombre"), QStringLiteral("peña"));
         QCOMPARE(columna(b, 1), (QStringList{"20-12345678-6", "30-71234567-1"}));
         campo(b, "txtNombre")->clear();
-        escribir(a, campo(b, "txtNombre"), QStringLiteral("o'"));
+        a.escribir(campo(b, "txtNombre"), QStringLiteral("o'"));
         QCOMPARE(columna(b, 2), QStringList{"Alfa O'Neill"});
         QCOMPARE(campo(b, "txtNombre")->maxLength(), 30);
         // con el nombre vacío vuelve el orden por razón social
@@ -82,10 +81,10 @@ private slots:
         QCOMPARE(columna(b, 2), (QStringList{"Alfa O'Neill", "Beta PEÑA", "Penalty", "Zeta Peña"}));
         // el CUIT filtra al dejar el campo; a medio escribir no coincide con ninguno
         auto* cuit = Arnes::buscar<MaskEdBox>(&b, QStringLiteral("MaskCuit"));
-        escribir(a, cuit, "3050000000");
+        a.escribir(cuit, "3050000000");
         a.enter();
         QVERIFY(columna(b, 1).isEmpty());
-        escribir(a, cuit, "3");
+        a.escribir(cuit, "3");
         a.tab();
         QCOMPARE(columna(b, 2), QStringList{"Penalty"});
         // un clic en el encabezado no elige ni cierra
@@ -108,7 +107,7 @@ private slots:
         QCOMPARE(cuit->texto(), QStringLiteral("__-________-_"));
         a.alAbrirModal([&](Formulario& f) {
             QCOMPARE(f.objectName(), QStringLiteral("BuscarEmpresa"));
-            escribir(a, campo(f, "txtNombre"), "beta");
+            a.escribir(campo(f, "txtNombre"), "beta");
             grilla(f)->clicCelda(1, 1);
         });
         a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("CmdABM_3")));
@@ -134,10 +133,10 @@ private slots:
         QCOMPARE(grilla(b)->MaxRows(), 0);
         QCOMPARE(campo(b, "txtCodigo")->maxLength(), 10);
         // el código es una cota inferior en orden de texto: 5 trae 5, 50 y 6, no 10
-        escribir(a, campo(b, "txtCodigo"), "5");
+        a.escribir(campo(b, "txtCodigo"), "5");
         a.enter();
         QCOMPARE(columna(b, 1), (QStringList{"5", "50", "501", "6", "601"}));
-        escribir(a, campo(b, "txtNombre"), "MERCA");
+        a.escribir(campo(b, "txtNombre"), "MERCA");
         QCOMPARE(columna(b, 2), (QStringList{"Supermercados", "Hipermercados"}));
         // dejar el código vacío lista todos los de código no vacío, por código
         campo(b, "txtNombre")->clear();
@@ -162,7 +161,7 @@ private slots:
         auto* cod = Arnes::buscar<QLineEdit>(w.get(), QStringLiteral("txtCodRubro"));
         auto* nom = Arnes::buscar<QLineEdit>(w.get(), QStringLiteral("txtNomRubro"));
         a.alAbrirModal([&](Formulario& f) {
-            escribir(a, campo(f, "txtNombre"), QStringLiteral("ferreter"));
+            a.escribir(campo(f, "txtNombre"), QStringLiteral("ferreter"));
             grilla(f)->clicCelda(1, 1);
         });
         a.clic(Arnes::buscar<QPushButton>(w.get(), QStringLiteral("cmdRubro")));

@@ -1,7 +1,6 @@
 // Ventana de empresas manejada como un usuario: carga, modos, CUIT, rubro, grabación con sus
 // controles, grillas (altas y bajas de filas, fila actual), cancelación y baja.
 
-#include "Escribir.h"
 #include "ui/Arnes.h"
 
 #include "app/MDIMenuPpal.h"
@@ -82,12 +81,12 @@ struct Ventana {
     // Alta con los datos obligatorios completos y el CUIT ya controlado.
     void altaCompleta(const QString& cuitNuevo = Cuit) {
         clic("CmdABM_0");
-        escribir(a, cuit(), cuitNuevo);
-        escribir(a, c("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
-        escribir(a, c("txtCalle"), QStringLiteral("O'Higgins"));
-        escribir(a, c("txtCodPos"), "1426");
-        escribir(a, c("txtLocalidad"), QStringLiteral("Núñez"));
-        escribir(a, c("txtCodRubro"), "5");
+        a.escribir(cuit(), cuitNuevo);
+        a.escribir(c("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
+        a.escribir(c("txtCalle"), QStringLiteral("O'Higgins"));
+        a.escribir(c("txtCodPos"), "1426");
+        a.escribir(c("txtLocalidad"), QStringLiteral("Núñez"));
+        a.escribir(c("txtCodRubro"), "5");
         a.tab();
     }
     void grabar(Respuesta r = Respuesta::Si) {
@@ -161,16 +160,16 @@ private slots:
         QCOMPARE(v.c<QComboBox>("cmbProvincia")->currentIndex(), 0);
         QCOMPARE(v.c<QComboBox>("cmbProvincia")->currentText(), QStringLiteral("Buenos Aires"));
         // los filtros de dígitos
-        escribir(a, v.cuit(), "3a0-7x1234567-1");
+        a.escribir(v.cuit(), "3a0-7x1234567-1");
         QCOMPARE(v.cuit()->texto(), Cuit);
-        escribir(a, v.c("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
-        escribir(a, v.c("txtCalle"), QStringLiteral("O'Higgins"));
-        escribir(a, v.c("txtNumero"), "12a3");
+        a.escribir(v.c("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
+        a.escribir(v.c("txtCalle"), QStringLiteral("O'Higgins"));
+        a.escribir(v.c("txtNumero"), "12a3");
         QCOMPARE(v.c("txtNumero")->text(), QStringLiteral("123"));
-        escribir(a, v.c("txtCodPos"), "1426");
-        escribir(a, v.c("txtLocalidad"), QStringLiteral("Núñez"));
-        escribir(a, v.c("txtEst_Email"), QStringLiteral("  ESTUDIO@x.com "));
-        escribir(a, v.c("txtCodRubro"), "1x0");
+        a.escribir(v.c("txtCodPos"), "1426");
+        a.escribir(v.c("txtLocalidad"), QStringLiteral("Núñez"));
+        a.escribir(v.c("txtEst_Email"), QStringLiteral("  ESTUDIO@x.com "));
+        a.escribir(v.c("txtCodRubro"), "1x0");
         QCOMPARE(v.c("txtCodRubro")->text(), QStringLiteral("10"));
         a.tab();
         QCOMPARE(v.c("txtNomRubro")->text(), QStringLiteral("Mayoristas"));
@@ -215,9 +214,9 @@ private slots:
             QCOMPARE(a.mostrados().last().estilo, EstiloMsg::Informacion);
             QCOMPARE(v.w->ActiveControl()->objectName(), QString::fromLatin1(p.foco));
             if (QString(p.campo) == "MaskCuit")
-                escribir(a, v.cuit(), p.texto);
+                a.escribir(v.cuit(), p.texto);
             else
-                escribir(a, v.c(p.campo), p.texto);
+                a.escribir(v.c(p.campo), p.texto);
             a.tab();
         }
         // el número vacío pasa a "0" aunque después se responda que no
@@ -257,7 +256,7 @@ private slots:
         empresaGuardada("27-11111111-7", "Otra");
         Ventana v(a);
         v.clic("CmdABM_0");
-        escribir(a, v.cuit(), cuit);
+        a.escribir(v.cuit(), cuit);
         a.tab();
         if (mensaje.isEmpty()) {
             QVERIFY(a.mostrados().isEmpty());
@@ -443,11 +442,11 @@ private slots:
         Arnes a;
         Ventana v(a);
         v.clic("CmdABM_0");
-        escribir(a, v.c("txtCodRubro"), "5");
+        a.escribir(v.c("txtCodRubro"), "5");
         a.enter();
         QCOMPARE(v.c("txtNomRubro")->text(), QStringLiteral("Supermercados"));
         QCOMPARE(v.w->ActiveControl(), v.c("txtContacto"));
-        escribir(a, v.c("txtCodRubro"), "999");
+        a.escribir(v.c("txtCodRubro"), "999");
         a.tab();
         QCOMPARE(a.textos(), QStringList{"Verifique el Código ingresado.  El mismo es inexistente."});
         QCOMPARE(a.mostrados().last().estilo, EstiloMsg::Exclamacion);
@@ -531,12 +530,12 @@ private slots:
         auto* cuit = Arnes::buscar<MaskEdBox>(f, "MaskCuit");
         a.clic(Arnes::buscar<QPushButton>(f, "CmdABM_0"));
         QCOMPARE(f->subventana()->windowTitle(), Titulo + " / INGRESO");
-        escribir(a, cuit, "30712345672");
+        a.escribir(cuit, "30712345672");
         a.enter();
         QCOMPARE(a.textos(), QStringList{"Verifique el Nro. de Cuit ingresado, el mismo es incorrecto."});
         QCOMPARE(f->ActiveControl(), cuit);
         a.tecla(cuit, Qt::Key_Backspace);
-        escribir(a, cuit, "1");
+        a.escribir(cuit, "1");
         QCOMPARE(cuit->texto(), Cuit);
         a.enter();
         QCOMPARE(f->ActiveControl()->objectName(), QStringLiteral("txtRazon"));

@@ -2,6 +2,7 @@
 
 #include "platform/Eventos.h"
 #include "platform/Formulario.h"
+#include "platform/Grilla.h"
 #include "platform/MensajesQt.h"
 #include "platform/Teclas.h"
 #include "ui/Arnes.h"
@@ -139,6 +140,7 @@ private slots:
     void activacionNoSeRepiteDentroDeSiMisma();
     void cierreConCancelYDescargaEnLoad();
     void enterYEscapeNoCierranLaVentana();
+    void tabDesdeUnaGrillaSaleDeElla();
     void hijasMdi();
 };
 
@@ -440,6 +442,11 @@ void PruebaEventos::enterYEscapeNoCierranLaVentana() {
     QVERIFY(v.isVisible());
     QCOMPARE(v.grabados, 0);
     QVERIFY(!v.registro.contains(QStringLiteral("Unload")));
+    // ningún botón queda por omisión; Enter sobre un botón con el foco lo pulsa
+    QVERIFY(!v.cmdGrabar->isDefault() && !v.cmdGrabar->autoDefault());
+    arnes.tecla(v.cmdGrabar, Qt::Key_Return);
+    QCOMPARE(v.grabados, 1);
+    QVERIFY(v.isVisible());
 }
 
 void PruebaEventos::hijasMdi() {
@@ -491,3 +498,23 @@ void PruebaEventos::hijasMdi() {
 
 QTEST_MAIN(PruebaEventos)
 #include "PruebaEventos.moc"
+
+void PruebaEventos::tabDesdeUnaGrillaSaleDeElla() {
+    Arnes arnes(false);
+    Formulario v;
+    auto* l = new QVBoxLayout(&v);
+    auto* antes = new QLineEdit(&v);
+    auto* grilla = new Grilla(&v);
+    auto* despues = new QLineEdit(&v);
+    l->addWidget(antes);
+    l->addWidget(grilla);
+    l->addWidget(despues);
+    grilla->setMaxCols(2);
+    grilla->setMaxRows(2);
+    arnes.abrir(v);
+    arnes.enfocar(grilla);
+    QVERIFY(grilla->isAncestorOf(Arnes::foco()) || Arnes::foco() == grilla);
+    EnviarTab(Arnes::foco());
+    arnes.procesar();
+    QCOMPARE(Arnes::foco(), despues);
+}

@@ -98,7 +98,15 @@ bool Arnes::enfocar(QWidget* control) {
 void Arnes::escribir(QWidget* control, const QString& texto) {
     if (!control) return;
     enfocar(control);
-    QTest::keyClicks(control, texto);
+    // tecla por tecla: QTest::keyClicks no acepta letras fuera del ASCII ("ñ", "á")
+    for (const QChar c : texto) {
+        QWidget* w = foco() ? foco() : control;
+        if (c.unicode() < 128)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
     procesar();
 }
 
