@@ -32,6 +32,8 @@ QVariant paraEnlazar(const QVariant& v) {
     if (t == QMetaType::fromType<QDate>()) return Formatos::fechaBD(v.toDate());
     if (t == QMetaType::fromType<QTime>()) return Formatos::horaBD(v.toTime());
     if (t == QMetaType::fromType<bool>()) return v.toBool() ? 1 : 0;
+    // un texto vacío se guarda como texto vacío; Null se pide con un QVariant vacío
+    if (t == QMetaType::fromType<QString>() && v.toString().isNull()) return QStringLiteral("");
     return v;
 }
 

@@ -23,9 +23,6 @@ qint64 numeroDe(const QString& t) {
     return n;
 }
 
-// Un texto vacío se graba como texto vacío, nunca como Null.
-QVariant textoBD(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
-
 // Número de la base como texto; Null da "".
 QString textoNumero(const Registros& r, const QString& campo) { return r.esNulo(campo) ? QString() : QString::number(r.entero(campo)); }
 
@@ -175,12 +172,12 @@ RegistroEmpresas::Grabacion RegistroEmpresas::Grabar(const Empresa& e, bool nuev
 
         // 1. La empresa
         const QVariantList datos{
-            textoBD(e.razon),    textoBD(e.fantasia),     textoBD(e.calle),     numeroDe(e.numero),
-            textoBD(e.nroLocal), textoBD(e.piso),         textoBD(e.depto),     textoBD(e.codPos),
-            textoBD(e.localidad), e.provincia,            textoBD(e.telefono),  textoBD(e.fax),
-            textoBD(e.rubro),    textoBD(e.contacto),     textoBD(e.web),       textoBD(e.email),
-            textoBD(e.estudio),  textoBD(e.estDomicilio), textoBD(e.estCodPos), textoBD(e.estLocalidad),
-            textoBD(e.estTelefono), textoBD(e.estEmail)};
+            e.razon,    e.fantasia,     e.calle,     numeroDe(e.numero),
+            e.nroLocal, e.piso,         e.depto,     e.codPos,
+            e.localidad, e.provincia,            e.telefono,  e.fax,
+            e.rubro,    e.contacto,     e.web,       e.email,
+            e.estudio,  e.estDomicilio, e.estCodPos, e.estLocalidad,
+            e.estTelefono, e.estEmail};
         if (nueva) {
             gConexion.ejecutar(
                 QStringLiteral("INSERT INTO EMPRESAS (CUIT, Razon, Fantasia, Calle, Numero, NroLocal, Piso, Depto, "
@@ -210,15 +207,15 @@ RegistroEmpresas::Grabacion RegistroEmpresas::Grabar(const Empresa& e, bool nuev
                     gConexion.ejecutar(
                         QStringLiteral("INSERT INTO EMPRESAS_SUCURSALES (CUIT, Sucursal, Domicilio, Numero, CodPos, "
                                        "Localidad, Telefono, Marca) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
-                        {e.cuit, textoBD(f.sucursal), textoBD(f.domicilio), numeroDe(f.numero), textoBD(f.codPos),
-                         textoBD(f.localidad), textoBD(f.telefono)});
+                        {e.cuit, f.sucursal, f.domicilio, numeroDe(f.numero), f.codPos,
+                         f.localidad, f.telefono});
                     g.idsNuevos[i] = gConexion.ultimoId();
                 } else {
                     gConexion.ejecutar(
                         QStringLiteral("UPDATE EMPRESAS_SUCURSALES SET Sucursal = ?, Domicilio = ?, Numero = ?, "
                                        "CodPos = ?, Localidad = ?, Telefono = ?, Marca = 0 WHERE ID = ? AND CUIT = ?"),
-                        {textoBD(f.sucursal), textoBD(f.domicilio), numeroDe(f.numero), textoBD(f.codPos),
-                         textoBD(f.localidad), textoBD(f.telefono), numeroDe(f.id), e.cuit});
+                        {f.sucursal, f.domicilio, numeroDe(f.numero), f.codPos,
+                         f.localidad, f.telefono, numeroDe(f.id), e.cuit});
                 }
             }
             // Las que quedaron marcadas se quitaron; no se borran si tienen empleados asignados.
@@ -258,7 +255,7 @@ RegistroEmpresas::Grabacion RegistroEmpresas::Grabar(const Empresa& e, bool nuev
                 gConexion.ejecutar(
                     QStringLiteral("INSERT INTO EMPRESAS_RESPONSABLES (CUIT, AyN, Domicilio, Localidad, TipoDoc, NroDoc) "
                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                    {e.cuit, textoBD(f.ayn), textoBD(f.domicilio), textoBD(f.localidad), tipo, numeroDe(f.documento)});
+                    {e.cuit, f.ayn, f.domicilio, f.localidad, tipo, numeroDe(f.documento)});
             }
         }
 

@@ -183,6 +183,13 @@ private slots:
         QVERIFY(!QFile::exists(c.rutaBase() + "-wal"));
     }
 
+    void textoVacioNoEsNull() {
+        CarpetaPrueba c;
+        c.abrir();
+        gConexion.ejecutar("INSERT INTO RUBROS (Codigo, Nombre) VALUES (?, ?)", {QString(), QVariant()});
+        QCOMPARE(gConexion.valor("SELECT count(*) FROM RUBROS WHERE Codigo = '' AND Nombre IS NULL").toInt(), 1);
+    }
+
     void transaccionDeshecha() {
         CarpetaPrueba c;
         c.abrir();
