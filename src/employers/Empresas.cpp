@@ -649,9 +649,15 @@ void Empresas::CmdActualiza_Click() {
         MsgBox(g.mensaje, g.estilo);
         return;
     }
-    // las sucursales recién insertadas quedan con su ID: la próxima grabación las actualiza
-    for (int i = 0; i < g.idsNuevos.size(); ++i)
-        if (g.idsNuevos[i] > 0) vsSucursales->setTexto(1, i + 1, QString::number(g.idsNuevos[i]));
+    // las sucursales recién insertadas quedan con su ID: la próxima grabación las actualiza; las
+    // filas vaciadas pierden el suyo (su sucursal se borró) y, si se vuelven a llenar, se insertan
+    const bool sucursalesGrabadas = vsSucursales->cambiado();
+    for (int i = 0; i < g.idsNuevos.size(); ++i) {
+        if (g.idsNuevos[i] > 0)
+            vsSucursales->setTexto(1, i + 1, QString::number(g.idsNuevos[i]));
+        else if (sucursalesGrabadas && RegistroEmpresas::EnBlanco(sucursales[i]))
+            vsSucursales->setTexto(1, i + 1, QString());
+    }
     HabilitarEdicionEmpresa(false);
     setCaption(mTitulo);
     CmdABM[0]->setFocus();

@@ -1,5 +1,7 @@
 #include "platform/FiltroEventos.h"
 
+#include <QPushButton>
+
 #include "platform/Eventos.h"
 #include "platform/Formulario.h"
 #include "platform/ManejadoresControl.h"
@@ -181,6 +183,9 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
 
     const int original = Eventos::keyAscii(k->key(), k->text());
     if (original == 0) return false;
+    // Enter sobre un botón lo pulsa y nada más: ni la ventana ni el botón lo ven como carácter,
+    // y el foco queda donde lo deje el manejador del botón.
+    if (original == 13 && qobject_cast<QPushButton*>(w)) return false;
     int ascii = original;
     // Cada reparto lleva su propio "{TAB}" pendiente (un mensaje abierto en un manejador reparte
     // sus propias teclas).

@@ -371,6 +371,31 @@ private slots:
         QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS_SUCURSALES WHERE Sucursal = '7'"), 1);
     }
 
+    void sucursalVaciadaYVueltaALlenarSeInserta() {
+        Arnes a;
+        empresaGuardada();
+        Ventana v(a);
+        Grilla* s = v.suc();
+        // vaciar la fila de la sucursal 10 la borra al grabar
+        v.clic("CmdABM_1");
+        QCOMPARE(s->texto(2, 1), QStringLiteral("10"));
+        for (int c = 2; c <= 7; ++c) QVERIFY(s->editarCelda(c, 1, ""));
+        v.grabar();
+        QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS_SUCURSALES WHERE Sucursal = '10'"), 0);
+        // sin volver a buscar, otra sucursal escrita en esa misma fila se inserta
+        v.clic("CmdABM_1");
+        QVERIFY(s->editarCelda(2, 1, "3"));
+        QVERIFY(s->editarCelda(3, 1, QStringLiteral("Oroño")));
+        QVERIFY(s->editarCelda(5, 1, "Funes"));
+        v.grabar();
+        QCOMPARE(a.textos(), (QStringList{MsgGrabar, MsgGrabar}));
+        QVERIFY(!v.editando());
+        QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS_SUCURSALES WHERE CUIT = ? AND Sucursal = '3' AND Domicilio = ?",
+                        {Cuit, QStringLiteral("Oroño")}),
+                 1);
+        QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS_SUCURSALES"), 2);
+    }
+
     void filasIncompletasDeshacenTodo_data() {
         QTest::addColumn<bool>("sucursal");
         QTest::addColumn<QStringList>("celdas"); // "col=texto"
@@ -489,6 +514,63 @@ private slots:
                                                     {"txtEst_Telefono", 30}, {"txtEst_Email", 35}};
         for (const auto& [nombre, largo] : largos) QCOMPARE(v.c(nombre)->maxLength(), largo);
         QVERIFY(v.c("txtNomRubro")->isReadOnly());
+    }
+
+    void conElTecladoComoUnUsuario() {
+        Arnes a;
+        Ventana v(a);
+        // Enter sobre un botón lo pulsa, y el foco queda donde lo pone el botón
+        a.tecla(v.boton("CmdABM_0"), Qt::Key_Return);
+        QCOMPARE(v.w->caption(), Titulo + " / INGRESO");
+        QCOMPARE(v.w->ActiveControl(), v.cuit());
+        a.tecla(v.boton("CmdActualiza"), Qt::Key_Return);
+        QCOMPARE(a.textos(), QStringList{"Debe ingresar el Nro. de C.U.I.T. de la Empresa."});
+        QCOMPARE(v.w->ActiveControl(), v.cuit());
+        a.responder(Respuesta::No);
+        a.tecla(v.boton("CmdCancela"), Qt::Key_Return);
+        QVERIFY(v.editando());
+        QCOMPARE(v.w->ActiveControl(), v.boton("CmdCancela"));
+        a.escribir(v.cuit(), "30712345671");
+        a.enter();
+        QCOMPARE(v.w->ActiveControl(), v.c("txtRazon"));
+        // Enter sobre "Rubro": se elige en el buscador y el foco va a "Contacto"
+        a.enfocar(v.c("txtFax"));
+        a.enter();
+        QCOMPARE(v.w->ActiveControl(), v.boton("cmdRubro"));
+        a.alAbrirModal([&](Formulario& f) {
+            a.escribir(Arnes::buscar<QLineEdit>(&f, "txtNombre"), QStringLiteral("ferreter"));
+            Arnes::buscar<Grilla>(&f, "vsGrilla")->clicCelda(1, 1);
+        });
+        a.enter();
+        QCOMPARE(a.modalesPendientes(), 0);
+        QCOMPARE(v.c("txtCodRubro")->text(), QStringLiteral("102"));
+        QCOMPARE(v.w->ActiveControl(), v.c("txtContacto"));
+        // de "E-Mail" del estudio, Enter entra en los responsables
+        a.enfocar(v.c("txtEst_Email"));
+        a.enter();
+        Grilla* r = v.resp();
+        QVERIFY(r->isAncestorOf(v.w->ActiveControl()));
+        a.escribir(Arnes::foco(), "Ana");
+        a.enter();
+        QCOMPARE(r->texto(1, 1), QStringLiteral("Ana"));
+        a.tecla(Qt::Key_Down);
+        QCOMPARE(r->MaxRows(), 2);
+        QCOMPARE(r->ActiveRow(), 2);
+        QCOMPARE(r->colorFila(2), Grilla::Amarillo);
+        // Tab pasa a las sucursales; lo tecleado va a "Suc.", nunca a la columna oculta del ID
+        a.tab();
+        Grilla* s = v.suc();
+        QVERIFY(s->isAncestorOf(v.w->ActiveControl()));
+        a.tecla(Qt::Key_Left);
+        a.escribir(Arnes::foco(), "7");
+        a.enter();
+        QCOMPARE(s->texto(2, 1), QStringLiteral("7"));
+        QCOMPARE(s->texto(1, 1), QString());
+        a.tecla(Qt::Key_Down);
+        QCOMPARE(s->MaxRows(), 2);
+        a.tecla(Qt::Key_Delete);
+        QCOMPARE(s->MaxRows(), 1);
+        QVERIFY(s->cambiado());
     }
 
     void cancelar() {

@@ -192,12 +192,20 @@ void PruebaEventos::enterPasaAlSiguienteSaltandoApagados() {
     // el Enter no se traga: también lo ve el control
     QCOMPARE(v.registro.mid(0, 2), (QStringList{"F:13", "C:13"}));
     QCOMPARE(Arnes::foco(), v.txtImporte);
-    // después del último control vuelve al primero; un Enter sobre un botón lo pulsa
+    // un Enter sobre un botón lo pulsa y el foco queda en él (o donde lo ponga su manejador)
     arnes.enfocar(v.cmdGrabar);
+    v.registro.clear();
     arnes.enter();
     QCOMPARE(v.grabados, 1);
-    QCOMPARE(Arnes::foco(), v.cmdSalir);
+    QCOMPARE(Arnes::foco(), v.cmdGrabar);
+    QVERIFY(!v.registro.contains(QStringLiteral("F:13")));
+    // el nombre pasa al botón; después del último control vuelve al primero
+    arnes.escribir(v.txtNombre, QStringLiteral("x"));
     arnes.enter();
+    QCOMPARE(Arnes::foco(), v.cmdGrabar);
+    arnes.enfocar(v.cmdSalir);
+    EnviarTab(v.cmdSalir);
+    arnes.procesar();
     QCOMPARE(Arnes::foco(), v.txtNumero);
     QVERIFY(v.isVisible());
 }
