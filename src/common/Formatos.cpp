@@ -34,7 +34,8 @@ QString decimal(Moneda m) {
 }
 
 QString entero(qint64 n) {
-    QString t = QString::number(n < 0 ? -n : n);
+    // el valor absoluto sin signo: también el entero más negativo
+    QString t = QString::number(n < 0 ? 0 - quint64(n) : quint64(n));
     for (int i = t.size() - 3; i > 0; i -= 3) t.insert(i, u'.');
     return n < 0 ? u'-' + t : t;
 }

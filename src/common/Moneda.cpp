@@ -1,13 +1,21 @@
 #include "common/Moneda.h"
 
-std::int64_t DividirAlPar(__int128 num, __int128 den) {
+namespace {
+
+__int128 DividirAlPar128(__int128 num, __int128 den) {
     if (den < 0) { num = -num; den = -den; }
     __int128 q = num / den;
     __int128 r = num % den;
     if (r < 0) { r += den; q -= 1; } // cociente hacia abajo, resto positivo
     const __int128 doble = r * 2;
     if (doble > den || (doble == den && (q % 2 != 0))) q += 1;
-    return static_cast<std::int64_t>(q);
+    return q;
+}
+
+} // namespace
+
+std::int64_t DividirAlPar(__int128 num, __int128 den) {
+    return static_cast<std::int64_t>(DividirAlPar128(num, den));
 }
 
 std::optional<Moneda> Moneda::desdeTexto(const QString& textoOriginal) {
@@ -48,17 +56,27 @@ std::optional<Moneda> Moneda::desdeTexto(const QString& textoOriginal) {
     while (enteros.size() > 1 && enteros[0] == u'0') enteros.remove(0, 1);
     if (enteros.size() > 15) return std::nullopt;
     __int128 valor = enteros.isEmpty() ? 0 : enteros.toLongLong();
-    // decimales: exactos hasta cuatro, el resto se redondea al par
+    // decimales: exactos hasta cuatro, el resto se redondea al par; pasadas las 18 cifras sólo
+    // cuenta si queda algo distinto de cero (para no tomar por mitad lo que es más)
     __int128 fraccion = 0, escalaFraccion = 1;
+    bool resto = false;
     for (const QChar c : decimales) {
-        if (escalaFraccion > (__int128)1000000000000000000LL) break;
+        if (escalaFraccion >= (__int128)1000000000000000000LL) {
+            resto = resto || c != u'0';
+            continue;
+        }
         fraccion = fraccion * 10 + (c.unicode() - u'0');
         escalaFraccion *= 10;
     }
+    if (resto) {
+        fraccion = fraccion * 10 + 1;
+        escalaFraccion *= 10;
+    }
     const __int128 total = valor * escalaFraccion + fraccion;
-    const std::int64_t crudo = DividirAlPar(total * Escala, escalaFraccion);
-    if (crudo > Maximo) return std::nullopt;
-    return Moneda(negativo ? -crudo : crudo);
+    const __int128 crudo = DividirAlPar128(total * Escala, escalaFraccion);
+    // el rango de la moneda: hasta Maximo, y uno más del lado negativo
+    if (crudo > (__int128)Maximo + (negativo ? 1 : 0)) return std::nullopt;
+    return Moneda(static_cast<std::int64_t>(negativo ? -crudo : crudo));
 }
 
 Moneda Moneda::desdeVariant(const QVariant& valor) {

@@ -4,19 +4,20 @@
 
 namespace {
 
-// Peso de un carácter: minúscula sin acento; la ñ queda entre la n y la o.
+// Peso de un carácter: minúscula sin acento; la ñ queda entre la n y la o. El ASCII pesa
+// hasta 128 y el resto sigue en el orden de su código, sin pasarse de 16 bits (así ningún
+// carácter pesa lo mismo que otro distinto ni que un comodín del Like).
 inline char16_t peso(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 128) {
-        if (u >= 'A' && u <= 'Z') return char16_t((u + 32) * 2);
-        return char16_t(u * 2);
+    char16_t u = c.unicode();
+    if (u >= 128) {
+        if (u == 0x00F1 || u == 0x00D1) return char16_t('n' + 1);
+        const QString d = QString(c).normalized(QString::NormalizationForm_D);
+        u = (d.isEmpty() ? c : d[0]).toLower().unicode();
+        if (u >= 128) return u == 0xFFFF ? u : char16_t(u + 1);
+    } else if (u >= 'A' && u <= 'Z') {
+        u = char16_t(u + 32);
     }
-    if (u == 0x00F1 || u == 0x00D1) return char16_t('n' * 2 + 1);
-    const QString d = QString(c).normalized(QString::NormalizationForm_D);
-    const QChar base = d.isEmpty() ? c : d[0];
-    const char16_t b = base.toLower().unicode();
-    if (b < 128) return char16_t(b * 2);
-    return char16_t(0x100 + b); // fuera del ASCII: después de las letras, en su orden
+    return u > 'n' ? char16_t(u + 1) : u;
 }
 
 int compararUtf8(void*, int n1, const void* p1, int n2, const void* p2) {
@@ -25,22 +26,26 @@ int compararUtf8(void*, int n1, const void* p1, int n2, const void* p2) {
     return Espanol::comparar(a, b);
 }
 
-bool coincide(const QString& t, int i, const QString& p, int j) {
-    while (j < p.size()) {
-        const QChar c = p[j];
-        if (c == u'%') {
-            while (j < p.size() && p[j] == u'%') ++j;
-            if (j == p.size()) return true;
-            for (int k = i; k <= t.size(); ++k)
-                if (coincide(t, k, p, j)) return true;
+// Like sobre las claves: "%" cualquier tramo, "_" un carácter. Sólo se vuelve al último "%",
+// así el tiempo es a lo sumo texto × patrón aunque el patrón traiga muchos comodines.
+bool coincide(const QString& t, const QString& p) {
+    qsizetype i = 0, j = 0, trasComodin = -1, desde = 0;
+    while (i < t.size()) {
+        if (j < p.size() && p[j] == u'%') {
+            trasComodin = ++j;
+            desde = i;
+        } else if (j < p.size() && (p[j] == u'_' || p[j] == t[i])) {
+            ++i;
+            ++j;
+        } else if (trasComodin >= 0) {
+            j = trasComodin;
+            i = ++desde;
+        } else {
             return false;
         }
-        if (i >= t.size()) return false;
-        if (c != u'_' && c != t[i]) return false;
-        ++i;
-        ++j;
     }
-    return i == t.size();
+    while (j < p.size() && p[j] == u'%') ++j;
+    return j == p.size();
 }
 
 void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -82,7 +87,7 @@ bool parecido(const QString& texto, const QString& patron) {
     QString p;
     p.reserve(patron.size());
     for (const QChar c : patron) p += (c == u'%' || c == u'_') ? c : QChar(peso(c));
-    return coincide(clave(texto), 0, p, 0);
+    return coincide(clave(texto), p);
 }
 
 bool registrar(sqlite3* db) {

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class PruebaMoneda : public QObject {
     Q_OBJECT
 private slots:
@@ -25,6 +27,16 @@ private slots:
         QTest::newRow("punto decimal") << "12.34" << false << 0LL;
         QTest::newRow("dos comas") << "1,2,3" << false << 0LL;
         QTest::newRow("fuera de rango") << "9999999999999999" << false << 0LL;
+        // en los bordes del rango de la moneda (no deben dar la vuelta a negativo)
+        QTest::newRow("quince cifras fuera de rango") << "999999999999999" << false << 0LL;
+        QTest::newRow("máximo") << "922.337.203.685.477,5807" << true << 9223372036854775807LL;
+        QTest::newRow("pasado el máximo") << "922337203685477,5808" << false << 0LL;
+        QTest::newRow("pasado el máximo por un peso") << "922337203685478" << false << 0LL;
+        QTest::newRow("mínimo") << "-922337203685477,5808" << true << (-9223372036854775807LL - 1);
+        QTest::newRow("pasado el mínimo") << "-922337203685477,5809" << false << 0LL;
+        // una cifra lejana distinta de cero hace que no sea la mitad exacta
+        QTest::newRow("casi mitad con resto lejano") << "0,0000500000000000000000000001" << true << 1LL;
+        QTest::newRow("mitad con ceros lejanos") << "0,0000500000000000000000000000" << true << 0LL;
     }
     void lectura() {
         QFETCH(QString, texto);
@@ -98,6 +110,8 @@ private slots:
         QCOMPARE(Formatos::fechaBD(d), QStringLiteral("2008-05-01"));
         QCOMPARE(Formatos::fechaDeBD(QStringLiteral("2008-05-01")), d);
         QCOMPARE(Formatos::entero(20000), QStringLiteral("20.000"));
+        QCOMPARE(Formatos::entero(-1234567), QStringLiteral("-1.234.567"));
+        QCOMPARE(Formatos::entero(std::numeric_limits<qint64>::min()), QStringLiteral("-9.223.372.036.854.775.808"));
         QVERIFY(!Formatos::leerFecha(QStringLiteral("31/04/2008")).isValid());
         QCOMPARE(Formatos::leerFecha(QStringLiteral("29/02/2008")), QDate(2008, 2, 29));
     }
