@@ -1,5 +1,6 @@
 #include "platform/FiltroEventos.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 
 #include "platform/Eventos.h"
@@ -8,11 +9,21 @@
 #include "platform/Teclas.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcutEvent>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -148,6 +159,9 @@ bool FiltroEventos::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::WindowActivate:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
         break;
     default:
         return false;
@@ -162,6 +176,9 @@ bool FiltroEventos::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::WindowActivate:
         if (w->isWindow()) programarRevision();
         return false;
+    case QEvent::Shortcut: return teclaDeAcceso(w, e);
+    case QEvent::ContextMenu: return menuDelCampo(w, e);
+    case QEvent::InputMethod: return metodoDeEntrada(w, e);
     default: return raton(w, e);
     }
 }
@@ -174,11 +191,19 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     m_ultimoReceptor = w;
 
     auto* k = static_cast<QKeyEvent*>(e);
-    QPointer<QWidget> control = w;
-    if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyDown) {
-        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers());
+    QPointer<QWidget> receptor = w;
+    QPointer<QWidget> control = duenioDe(w);
+    if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyDown) {
+        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers(), k->text());
         if (codigo) h->keyDown(codigo, Eventos::shift(k->modifiers()));
-        if (!control) return true;
+        if (!control || !receptor) return true;
+    }
+    // lo pegado con el teclado pasa por el filtro del campo
+    if (k->matches(QKeySequence::Paste)) {
+        if (auto* linea = qobject_cast<QLineEdit*>(w); linea && conFiltro(linea)) {
+            pegar(linea, QGuiApplication::clipboard()->text());
+            return true;
+        }
     }
 
     const int original = Eventos::keyAscii(k->key(), k->text());
@@ -195,7 +220,7 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     m_tabPendiente = false;
     ++m_repartiendo;
     if (Formulario* f = formularioDe(w)) f->Form_KeyPress(ascii);
-    if (control && ascii != 0) {
+    if (control && receptor && ascii != 0) {
         if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyPress) h->keyPress(ascii);
     }
     --m_repartiendo;
@@ -205,7 +230,10 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     m_tabPendiente = pendienteAntes;
     m_tabAdelante = adelanteAntes;
     m_tabDesde = desdeAntes;
-    if (!control) return true;
+    if (!control || !receptor) return true;
+    // con el campo lleno, un carácter más no entra
+    if (ascii >= 32 && ascii != 127)
+        if (auto* linea = qobject_cast<QLineEdit*>(receptor.data()); linea && lugarLibre(linea) < 1) ascii = 0;
     if (ascii == original && !tab) return false;
 
     if (ascii != 0) {
@@ -216,16 +244,106 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
                         cambiada ? textoDeCaracter(ascii) : k->text(), k->isAutoRepeat(), k->count());
         const QEvent* previa = m_reenviada;
         m_reenviada = &nueva;
-        QCoreApplication::sendEvent(control, &nueva);
+        QCoreApplication::sendEvent(receptor, &nueva);
         m_reenviada = previa;
     }
     if (tab) {
-        QWidget* desde = tabDesde ? tabDesde.data() : control.data();
+        QWidget* desde = tabDesde ? tabDesde.data() : receptor.data();
         if (tabAdelante)
             EnviarTab(desde);
         else
             EnviarTabAtras(desde);
     }
+    return true;
+}
+
+QWidget* FiltroEventos::duenioDe(QWidget* w) {
+    // la línea de una lista editable lleva los manejadores de la lista
+    if (auto* lista = qobject_cast<QComboBox*>(w ? w->parentWidget() : nullptr); lista && lista->lineEdit() == w)
+        return lista;
+    return w;
+}
+
+bool FiltroEventos::conFiltro(QLineEdit* linea) {
+    const ManejadoresControl* h = ManejadoresControl::de(duenioDe(linea));
+    return h && (h->keyPress || h->largoMaximo > 0);
+}
+
+int FiltroEventos::lugarLibre(QLineEdit* linea) {
+    const ManejadoresControl* h = ManejadoresControl::de(duenioDe(linea));
+    if (!h || h->largoMaximo <= 0) return std::numeric_limits<int>::max();
+    return h->largoMaximo - int(linea->text().size() - linea->selectedText().size());
+}
+
+QString FiltroEventos::filtrar(QWidget* w, const QString& texto, bool comoTecleado) {
+    QPointer<QWidget> campo = w;
+    QPointer<QWidget> control = duenioDe(w);
+    QString queda;
+    for (const QChar c : texto) {
+        if (c.unicode() < 32 || c.unicode() == 127 || c.isSurrogate()) continue;
+        int ascii = c.unicode();
+        ++m_repartiendo;
+        if (comoTecleado)
+            if (Formulario* f = formularioDe(w)) f->Form_KeyPress(ascii);
+        if (control && ascii != 0)
+            if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyPress) h->keyPress(ascii);
+        --m_repartiendo;
+        if (!campo || !control) return {};
+        if (ascii >= 32 && ascii != 127) queda += QChar(char16_t(ascii));
+    }
+    if (auto* linea = qobject_cast<QLineEdit*>(campo.data())) queda.truncate(std::max(0, lugarLibre(linea)));
+    return queda;
+}
+
+void FiltroEventos::pegar(QLineEdit* linea, const QString& texto) {
+    if (!linea || linea->isReadOnly()) return;
+    QPointer<QLineEdit> viva = linea;
+    const QString queda = filtrar(linea, texto, false);
+    if (viva && !queda.isEmpty()) viva->insert(queda);
+}
+
+bool FiltroEventos::menuDelCampo(QWidget* w, QEvent* e) {
+    auto* linea = qobject_cast<QLineEdit*>(w);
+    if (!linea || !conFiltro(linea)) return false;
+    // el menú de siempre, con "Pegar" por el filtro del campo
+    QMenu* menu = linea->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pegarTexto = QLineEdit::tr("&Paste");
+    QPointer<QLineEdit> viva = linea;
+    for (QAction* a : menu->actions()) {
+        if (!a->text().startsWith(pegarTexto)) continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, linea, [this, viva] {
+            if (viva) pegar(viva, QGuiApplication::clipboard()->text());
+        });
+    }
+    menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+    return true;
+}
+
+bool FiltroEventos::metodoDeEntrada(QWidget* w, QEvent* e) {
+    if (e == m_reenviada) return false;
+    auto* linea = qobject_cast<QLineEdit*>(w);
+    auto* im = static_cast<QInputMethodEvent*>(e);
+    if (!linea || im->commitString().isEmpty() || !conFiltro(linea)) return false;
+    QPointer<QLineEdit> viva = linea;
+    const QString queda = filtrar(linea, im->commitString(), true);
+    if (!viva) return true;
+    if (queda == im->commitString()) return false;
+    QInputMethodEvent nuevo(im->preeditString(), im->attributes());
+    nuevo.setCommitString(queda, im->replacementStart(), im->replacementLength());
+    const QEvent* previa = m_reenviada;
+    m_reenviada = &nuevo;
+    QCoreApplication::sendEvent(viva, &nuevo);
+    m_reenviada = previa;
+    return true;
+}
+
+bool FiltroEventos::teclaDeAcceso(QWidget* w, QEvent* e) {
+    // Qt pulsa el botón de la tecla de acceso sin moverle el foco; aquí el botón lo toma antes
+    auto* boton = qobject_cast<QAbstractButton*>(w);
+    if (!boton || static_cast<QShortcutEvent*>(e)->isAmbiguous()) return false;
+    PulsarBoton(boton);
     return true;
 }
 
@@ -243,7 +361,7 @@ bool FiltroEventos::teclaSoltada(QWidget* w, QEvent* e) {
     m_ultimoReceptor = w;
     auto* k = static_cast<QKeyEvent*>(e);
     if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyUp) {
-        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers());
+        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers(), k->text());
         if (codigo) h->keyUp(codigo, Eventos::shift(k->modifiers()));
     }
     return false;
@@ -315,6 +433,15 @@ void FiltroEventos::alCambiarFoco(QWidget* anterior, QWidget* actual) {
 }
 
 bool FiltroEventos::raton(QWidget* w, QEvent* e) {
+    // el botón del medio pega la selección del sistema: también pasa por el filtro
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) {
+        if (auto* linea = qobject_cast<QLineEdit*>(w);
+            linea && conFiltro(linea) && QGuiApplication::clipboard()->supportsSelection()) {
+            linea->deselect();
+            pegar(linea, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+    }
     if (!m_bloquearClic) {
         m_tragarSoltar = false;
         return false;

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class Formulario;
+class QLineEdit;
 class QMdiArea;
 class QWidget;
 
@@ -38,6 +39,18 @@ private:
     bool focoSale(QWidget* w, QEvent* e);
     bool focoEntra(QWidget* w, QEvent* e);
     bool raton(QWidget* w, QEvent* e);
+    bool teclaDeAcceso(QWidget* w, QEvent* e);
+    bool menuDelCampo(QWidget* w, QEvent* e);
+    bool metodoDeEntrada(QWidget* w, QEvent* e);
+    // El control que lleva los manejadores del widget (la lista editable para su línea).
+    static QWidget* duenioDe(QWidget* w);
+    // Campo con KeyPress o con largo máximo: lo pegado y lo compuesto pasan por su filtro.
+    static bool conFiltro(QLineEdit* linea);
+    static int lugarLibre(QLineEdit* linea);
+    // Lo que queda del texto después del KeyPress del control (y de Form_KeyPress si
+    // comoTecleado) y del largo máximo.
+    QString filtrar(QWidget* w, const QString& texto, bool comoTecleado);
+    void pegar(QLineEdit* linea, const QString& texto);
     void alCambiarFoco(QWidget* anterior, QWidget* actual);
     void revisar();
     void activar(Formulario* f);

@@ -1,6 +1,7 @@
 #include "platform/Formulario.h"
 
 #include "platform/FiltroEventos.h"
+#include "platform/Teclas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -192,7 +193,7 @@ void Formulario::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Enter:
             // Enter sobre un botón lo pulsa, como la barra espaciadora
             if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()); b && isAncestorOf(b))
-                b->click();
+                PulsarBoton(b);
             e->accept();
             return;
         case Qt::Key_Escape:

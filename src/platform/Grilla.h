@@ -161,8 +161,10 @@ public:
     // fuera de las filas de datos emite Click(col, 0).
     void clicCelda(int col, int fila);
     // Pulsa una tecla (Qt::Key_...) sobre la grilla: KeyDown y luego el manejo propio de la
-    // grilla (mover, empezar a editar con F2, ...), como una tecla real.
-    void pulsarTecla(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    // grilla (mover, empezar a editar con F2, ...), como una tecla real. Sin texto, el de la
+    // tecla (las letras, los dígitos y los signos de Latin-1).
+    void pulsarTecla(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+                     QString texto = {});
     // El foco sale de la grilla: confirma una edición abierta y emite
     // LeaveCell(col, fila, -1, -1) si hay celda actual.
     void salirDeGrilla();
@@ -172,11 +174,6 @@ public:
     QRect rectCelda(int col, int fila) const;
     // Editor abierto en este momento (nullptr si no hay edición en curso).
     QWidget* editorActivo() const;
-
-    // Código de tecla del sistema (Enter 13, Backspace 8, Escape 27, Arriba 38, ...) para
-    // una tecla de Qt; 0 si no tiene. KeyDown da 96..105 a los dígitos del teclado numérico. Estado de mayúsculas: 1 Shift, 2 Ctrl, 4 Alt.
-    static int codigoTecla(int teclaQt);
-    static int estadoShift(Qt::KeyboardModifiers modificadores);
 
 signals:
     // Clic en una celda (Row 0: encabezado; con 0 filas, o fuera de las filas, Row es 0).
