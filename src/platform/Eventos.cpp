@@ -72,6 +72,8 @@ void Eventos::Click(QAbstractButton* boton, std::function<void()> manejador) {
 }
 
 void Eventos::Click(QComboBox* lista, std::function<void()> manejador) {
+    // llenar la lista no elige su primer elemento (Qt lo elige sin texto de relleno)
+    if (lista->placeholderText().isEmpty()) lista->setPlaceholderText(QStringLiteral(" "));
     const char* const propiedad = "castrovel_click";
     if (auto* previo = lista->property(propiedad).value<QObject*>()) delete previo;
     auto* guardia = new QObject(lista);

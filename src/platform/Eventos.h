@@ -28,8 +28,8 @@
 //   Click(boton, fn())  botón: al pulsarlo. Casilla (QCheckBox): cada vez que cambia su valor,
 //        también desde el programa. Opción (QRadioButton): cuando queda marcada, también desde el
 //        programa. Lista (QComboBox): cuando cambia el elemento elegido, también desde el programa
-//        (no con índice -1). Ojo: addItem sobre una lista vacía elige el primer elemento; para
-//        llenar sin elegir, llenar con QSignalBlocker y dejar setCurrentIndex(-1).
+//        (no con índice -1). Llenar la lista no elige ningún elemento ni corre Click (a la lista
+//        se le pone un texto de relleno en blanco, sin el cual Qt elegiría el primero).
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include "common/MsgBox.h"
 #include "platform/Eventos.h"
 #include "platform/Formulario.h"
 #include "platform/ManejadoresControl.h"
@@ -33,9 +34,12 @@ bool esAncestro(const QObject* padre, const QObject* hijo) {
     return false;
 }
 
-// La tecla que se está repartiendo sube del control a uno de sus padres.
-bool subeAlPadre(const QEvent* e, const QObject* receptor, const QEvent* ultima, const QObject* ultimoReceptor) {
-    return e == ultima && ultimoReceptor && receptor != ultimoReceptor && esAncestro(receptor, ultimoReceptor);
+// La tecla que se está repartiendo sube del control a uno de sus padres. Una tecla nunca sube
+// más allá de su ventana: la de una lista desplegada (ventana hija de la lista) no es la que
+// después llega a la lista, aunque Qt la cree en la misma dirección.
+bool subeAlPadre(const QEvent* e, const QWidget* receptor, const QEvent* ultima, const QWidget* ultimoReceptor) {
+    return e == ultima && ultimoReceptor && receptor != ultimoReceptor && esAncestro(receptor, ultimoReceptor)
+        && receptor->window() == ultimoReceptor->window();
 }
 
 // Tecla de Qt que escribe el carácter dado.
@@ -144,6 +148,12 @@ void FiltroEventos::activar(Formulario* f) {
     f->Form_Activate();
     if (p) {
         p->m_enActivate = false;
+        if (p->m_cierrePendiente) {
+            // se descargó durante su activación: ahora se cierra
+            p->m_cierrePendiente = false;
+            p->descargar();
+            return;
+        }
         // lo que se abrió y cerró durante la activación no la vuelve a activar
         if (p->m_cargada) m_activo = p;
     }
@@ -393,6 +403,7 @@ bool FiltroEventos::focoSale(QWidget* w, QEvent* e) {
 
     QPointer<QWidget> control = w;
     QPointer<QWidget> hacia = destino;
+    const unsigned long long mensajesAntes = MensajesMostrados();
     ++m_enSalida;
     if (h->validate && w->isEnabled() && w->isVisible() && causaValidacion(destino)) {
         bool cancel = false;
@@ -411,6 +422,8 @@ bool FiltroEventos::focoSale(QWidget* w, QEvent* e) {
         if (ManejadoresControl* h2 = ManejadoresControl::de(control); h2 && h2->lostFocus) h2->lostFocus();
     }
     --m_enSalida;
+    // un mensaje abierto mientras el clic llevaba el foco se queda con ese clic
+    if (razon == Qt::MouseFocusReason && MensajesMostrados() != mensajesAntes) m_bloquearClic = hacia;
     if (!control) return true;
     // El manejador devolvió el foco al control (p. ej. para corregir un dato): el control no lo
     // pierde, y conserva la selección que le hayan puesto.
@@ -429,7 +442,12 @@ void FiltroEventos::alCambiarFoco(QWidget* anterior, QWidget* actual) {
     if (f) f->m_focoVisto = true;
     if (m_razonEntrada == Qt::PopupFocusReason) return;
     if (m_razonEntrada == Qt::ActiveWindowFocusReason && !primero) return;
-    if (ManejadoresControl* h = ManejadoresControl::de(actual); h && h->gotFocus) h->gotFocus();
+    if (ManejadoresControl* h = ManejadoresControl::de(actual); h && h->gotFocus) {
+        const unsigned long long mensajesAntes = MensajesMostrados();
+        QPointer<QWidget> destino = actual;
+        h->gotFocus();
+        if (m_razonEntrada == Qt::MouseFocusReason && MensajesMostrados() != mensajesAntes) m_bloquearClic = destino;
+    }
 }
 
 bool FiltroEventos::raton(QWidget* w, QEvent* e) {
@@ -442,21 +460,38 @@ bool FiltroEventos::raton(QWidget* w, QEvent* e) {
             return true;
         }
     }
-    if (!m_bloquearClic) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // El clic cuyo paso del foco abrió un mensaje (o que Validate canceló) no llega a
+        // destino: su soltar tampoco.
+        if (m_bloquearClic) {
+            const bool bloquear = esAncestro(m_bloquearClic, w);
+            m_bloquearClic = nullptr;
+            if (bloquear) {
+                m_tragarSoltar = true;
+                return true;
+            }
+        }
+        if (!m_presionado || !esAncestro(w, m_presionado)) m_mensajesAlPresionar = MensajesMostrados();
+        m_presionado = w;
         m_tragarSoltar = false;
         return false;
+    case QEvent::MouseButtonRelease: {
+        QPointer<QWidget> presionado = m_presionado;
+        m_presionado = nullptr;
+        if (m_tragarSoltar) {
+            m_tragarSoltar = false;
+            return true;
+        }
+        // un mensaje abierto por la presión misma se quedó con el soltar: el clic no se completa
+        if (presionado && MensajesMostrados() != m_mensajesAlPresionar) {
+            if (auto* b = qobject_cast<QAbstractButton*>(presionado.data())) b->setDown(false);
+            return true;
+        }
+        return false;
     }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        const bool tragar = m_tragarSoltar;
-        m_tragarSoltar = false;
-        m_bloquearClic = nullptr;
-        return tragar;
+    default:
+        return false;
     }
-    // El clic que llevaba el foco a otro control, cancelado por Validate, no llega a destino.
-    if (esAncestro(m_bloquearClic, w)) {
-        m_tragarSoltar = true;
-        return true;
-    }
-    m_bloquearClic = nullptr;
-    return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Filtro de eventos de toda la aplicación (uso interno de Formulario y Eventos). Reparte las
 // teclas (KeyDown, Form_KeyPress, KeyPress con cambio o descarte, KeyUp), el foco (Validate con
-// Cancel, LostFocus, GotFocus) y la activación de las ventanas (Form_Activate).
+// Cancel, LostFocus, GotFocus) y la activación de las ventanas (Form_Activate). Un clic durante
+// el cual se abrió un mensaje (MsgBox) no llega a destino, como con un cuadro modal de verdad
+// que se queda con el soltar del ratón.
 
 #include <QObject>
 #include <QPointer>
@@ -73,6 +75,8 @@ private:
     bool m_entradaSinAviso = false;  // FocusIn entregado cuyo GotFocus no corrió todavía
     int m_enSalida = 0;              // profundidad de manejo de un FocusOut
     QPointer<QWidget> m_reenfocando; // control al que Validate con Cancel devuelve el foco
-    QPointer<QWidget> m_bloquearClic;
+    QPointer<QWidget> m_bloquearClic;       // destino del clic que no debe llegar
     bool m_tragarSoltar = false;
+    QPointer<QWidget> m_presionado;         // el que recibió la última presión del ratón
+    unsigned long long m_mensajesAlPresionar = 0;
 };

@@ -138,9 +138,13 @@ void Formulario::mostrar() {
 }
 
 bool Formulario::descargar() {
-    if (m_cargando) {
+    // desde Form_Load o Form_Activate: Form_Unload ahora, el cierre al volver del manejador
+    if (m_cargando || m_enActivate) {
         if (!pedirDescarga()) return false;
-        m_descargaPedida = true;
+        if (m_cargando)
+            m_descargaPedida = true;
+        else
+            m_cierrePendiente = true;
         return true;
     }
     if (!m_cargada && !isVisible()) return true;
@@ -161,6 +165,7 @@ void Formulario::finDescarga() {
     m_cargada = false;
     m_descargaAprobada = false;
     m_enActivate = false;
+    m_cierrePendiente = false;
     if (FiltroEventos* f = FiltroEventos::instalar()) f->olvidar(this);
 }
 

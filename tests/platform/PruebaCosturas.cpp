@@ -4,6 +4,7 @@
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
 #include "platform/Dialogos.h"
+#include "platform/Eventos.h"
 #include "platform/Formulario.h"
 #include "platform/MensajesQt.h"
 #include "ui/Arnes.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,6 +108,7 @@ private slots:
     void traduccionesDeQt();
     void dialogosConRespuestas();
     void arnesConBaseYModales();
+    void unMensajeDuranteElClicSeLoTraga();
 };
 
 void PruebaCosturas::preguntasRespondidasYRegistro() {
@@ -235,6 +238,46 @@ void PruebaCosturas::arnesConBaseYModales() {
     arnes.alAbrirModal([](Formulario&) {});
     arnes.clic(v.cmdBuscar);
     QCOMPARE(v.elegido, QString());
+}
+
+void PruebaCosturas::unMensajeDuranteElClicSeLoTraga() {
+    // Un cuadro que se abre mientras se entrega el clic se queda con ese clic: el botón no se
+    // pulsa. Así pasa con un cuadro de verdad, y así con las respuestas preparadas.
+    Arnes arnes(false);
+    Formulario v;
+    auto* l = new QVBoxLayout(&v);
+    auto* campo = new QLineEdit(&v);
+    auto* boton = new QPushButton(QStringLiteral("Actualizar"), &v);
+    auto* avisa = new QPushButton(QStringLiteral("Avisa al apretar"), &v);
+    l->addWidget(campo);
+    l->addWidget(boton);
+    l->addWidget(avisa);
+    int pulsados = 0;
+    QObject::connect(boton, &QPushButton::clicked, [&] { ++pulsados; });
+    QObject::connect(avisa, &QPushButton::clicked, [&] { ++pulsados; });
+    QObject::connect(avisa, &QPushButton::pressed, [] { MsgBox(QStringLiteral("Al apretar")); });
+    Eventos::LostFocus(campo, [&] {
+        if (campo->text() != QLatin1String("mal")) return;
+        MsgBox(QStringLiteral("Verifique el Nro. de Cuit ingresado, el mismo es incorrecto."), EstiloMsg::Informacion);
+        campo->setFocus();
+    });
+    arnes.abrir(v);
+    arnes.escribir(campo, QStringLiteral("mal"));
+    arnes.clic(boton);
+    QCOMPARE(pulsados, 0);
+    QCOMPARE(Arnes::foco(), campo);
+    QVERIFY(!boton->isDown());
+    // el clic siguiente, ya sin mensaje, llega
+    campo->setText(QStringLiteral("bien"));
+    arnes.clic(boton);
+    QCOMPARE(pulsados, 1);
+    // un mensaje abierto por la presión misma también se queda con el clic
+    arnes.clic(avisa);
+    QCOMPARE(pulsados, 1);
+    QVERIFY(!avisa->isDown());
+    arnes.clic(boton);
+    QCOMPARE(pulsados, 2);
+    QCOMPARE(arnes.textos().size(), 2);
 }
 
 QTEST_MAIN(PruebaCosturas)

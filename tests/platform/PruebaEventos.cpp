@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -102,6 +104,7 @@ public:
     int descargas = 0;
     int entradas = 0; // GotFocus del primer campo
     bool cancelar = false;
+    bool cerrarAlCargar = false;
     std::function<void()> alActivar;
     explicit VentanaSimple(const QString& titulo) {
         setCaption(titulo);
@@ -112,6 +115,9 @@ public:
     }
 
 protected:
+    void Form_Load() override {
+        if (cerrarAlCargar) descargar();
+    }
     void Form_Activate() override {
         ++activaciones;
         if (alActivar) alActivar();
@@ -138,16 +144,19 @@ private slots:
     void causesValidationFalsoNoValida();
     void teclaDeAccesoPasaElFocoAntesDePulsar();
     void largoMaximoSoloParaLoTecleado();
+    void enterSigueDespuesDeElegirEnUnaLista();
     void loPegadoPasaPorElFiltro();
     void lostFocusDevuelveElFoco();
     void keyDownYKeyUpConCodigos();
     void cadaCaracterTieneSuCodigo_data();
     void cadaCaracterTieneSuCodigo();
     void clickDeCasillaAlCambiarPorPrograma();
+    void listaLlenadaSinElegirYClickPorPrograma();
     void activacionAlCerrarseUnaModal();
     void unMensajeNoReactivaLaVentana();
     void activacionNoSeRepiteDentroDeSiMisma();
     void cierreConCancelYDescargaEnLoad();
+    void ventanaQueSeCierraAlCargarOActivarse();
     void enterYEscapeNoCierranLaVentana();
     void tabDesdeUnaGrillaSaleDeElla();
     void hijasMdi();
@@ -312,6 +321,31 @@ void PruebaEventos::teclaDeAccesoPasaElFocoAntesDePulsar() {
     arnes.enfocar(v.txtNombre);
     arnes.tecla(Qt::Key_G, Qt::AltModifier);
     QCOMPARE(v.grabados, 2);
+}
+
+void PruebaEventos::enterSigueDespuesDeElegirEnUnaLista() {
+    // Alt+Abajo despliega la lista, Arriba y Enter eligen con el teclado; el Enter siguiente
+    // vuelve a pasar al control siguiente.
+    Arnes arnes(false);
+    VentanaCarga v;
+    auto* lista = new QComboBox(&v);
+    lista->addItems({QStringLiteral("Buenos Aires"), QStringLiteral("Córdoba"), QStringLiteral("Santa Fe")});
+    v.layout()->addWidget(lista);
+    QWidget::setTabOrder(v.txtNombre, lista);
+    QWidget::setTabOrder(lista, v.cmdGrabar);
+    arnes.abrir(v);
+    arnes.enfocar(lista);
+    lista->setCurrentIndex(2);
+    arnes.tecla(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(lista->view()->isVisible());
+    arnes.tecla(lista->view(), Qt::Key_Up);
+    arnes.tecla(lista->view(), Qt::Key_Return);
+    QVERIFY(!lista->view()->isVisible());
+    QCOMPARE(lista->currentText(), QStringLiteral("Córdoba"));
+    arnes.activar(&v);
+    QCOMPARE(Arnes::foco(), lista);
+    arnes.tecla(Qt::Key_Return);
+    QCOMPARE(Arnes::foco(), v.cmdGrabar);
 }
 
 void PruebaEventos::largoMaximoSoloParaLoTecleado() {
@@ -506,6 +540,26 @@ void PruebaEventos::clickDeCasillaAlCambiarPorPrograma() {
     QCOMPARE(clics, 12);
 }
 
+void PruebaEventos::listaLlenadaSinElegirYClickPorPrograma() {
+    // Llenar una lista no elige nada ni corre su Click; elegir desde el programa sí lo corre,
+    // como la elección del usuario.
+    QComboBox lista;
+    QStringList vistos;
+    Eventos::Click(&lista, [&] { vistos << lista.currentText(); });
+    lista.addItems({QStringLiteral("Peña S.A."), QStringLiteral("Otra")});
+    QCOMPARE(lista.currentIndex(), -1);
+    QVERIFY(vistos.isEmpty());
+    lista.setCurrentIndex(0);
+    QCOMPARE(vistos, QStringList{"Peña S.A."});
+    lista.setCurrentIndex(1);
+    lista.setCurrentIndex(1); // sin cambio, sin evento
+    QCOMPARE(vistos, (QStringList{"Peña S.A.", "Otra"}));
+    lista.clear();
+    lista.addItem(QStringLiteral("Única"));
+    QCOMPARE(lista.currentIndex(), -1);
+    QCOMPARE(vistos.size(), 2);
+}
+
 void PruebaEventos::activacionAlCerrarseUnaModal() {
     Arnes arnes(false);
     VentanaSimple principal(QStringLiteral("Principal"));
@@ -592,6 +646,43 @@ void PruebaEventos::cierreConCancelYDescargaEnLoad() {
         QVERIFY(!v.cargada());
         QCOMPARE(v.registro, QStringList{"Unload"});
     }
+}
+
+void PruebaEventos::ventanaQueSeCierraAlCargarOActivarse() {
+    // Como la ventana de boletas sin empresas: se descarga desde su Form_Activate; el cierre
+    // llega cuando el manejador termina, una sola vez.
+    Arnes arnes(false);
+    QMdiArea* area = arnes.areaMdi();
+    for (const bool alCargar : {false, true}) {
+        auto* hija = new VentanaSimple(QStringLiteral("Boletas"));
+        QPointer<VentanaSimple> viva = hija;
+        hija->cerrarAlCargar = alCargar;
+        int activacionesVistas = 0;
+        hija->alActivar = [&] {
+            ++activacionesVistas;
+            QVERIFY(hija->descargar());
+            QVERIFY(hija->isVisible()); // todavía: se cierra al volver
+        };
+        hija->mostrarEnMdi(area);
+        arnes.procesar();
+        QTRY_VERIFY(!viva);
+        QCOMPARE(activacionesVistas, alCargar ? 0 : 1);
+        QCOMPARE(area->subWindowList().size(), 0);
+    }
+    // modal y suelta
+    VentanaSimple modal(QStringLiteral("DDJJ"));
+    modal.alActivar = [&] { modal.descargar(); };
+    arnes.alAbrirModal([](Formulario&) {});
+    modal.mostrarModal();
+    QVERIFY(!modal.isVisible());
+    QCOMPARE(modal.descargas, 1);
+    QCOMPARE(modal.activaciones, 1);
+    auto* suelta = new VentanaSimple(QStringLiteral("Depurar"));
+    QPointer<VentanaSimple> sueltaViva = suelta;
+    suelta->alActivar = [&] { suelta->descargar(); };
+    suelta->mostrar();
+    arnes.activar(suelta);
+    QTRY_VERIFY(!sueltaViva);
 }
 
 void PruebaEventos::enterYEscapeNoCierranLaVentana() {
