@@ -350,18 +350,21 @@ void Grilla::restaurarRecordada() {
     if (col >= 1) m_vista->seleccion()->moverEnSilencio(m_modelo->index(fila - 1, col - 1));
 }
 
-void Grilla::EliminarFila(int fila) {
-    if (fila < 1 || fila > MaxRows()) return;
+void Grilla::EliminarFila(int fila) { EliminarFilas(fila, 1); }
+
+void Grilla::EliminarFilas(int fila, int cantidad) {
+    if (fila < 1 || fila > MaxRows() || cantidad < 1) return;
+    cantidad = std::min(cantidad, MaxRows() - fila + 1);
     const int col = ActiveCol(), activa = ActiveRow();
-    if (activa == fila) terminarEdicion();
+    const bool pierdeLaActual = activa >= fila && activa < fila + cantidad;
+    if (pierdeLaActual) terminarEdicion();
     ++m_vista->seleccion()->silencio;
-    m_modelo->quitarFila(fila - 1);
+    m_modelo->quitarFilas(fila - 1, cantidad);
     --m_vista->seleccion()->silencio;
     // la celda actual queda en el mismo número de fila (la que subió) o en la última
-    if (activa == fila && MaxRows() > 0)
-        m_vista->seleccion()->moverEnSilencio(
-            m_modelo->index(std::min(fila, MaxRows()) - 1, col - 1));
-    recordarSiSePierde(col, activa);
+    if (pierdeLaActual && MaxRows() > 0)
+        m_vista->seleccion()->moverEnSilencio(m_modelo->index(std::min(fila, MaxRows()) - 1, col - 1));
+    if (pierdeLaActual) recordarSiSePierde(col, activa);
 }
 
 void Grilla::InsertarFila(int fila) {

@@ -71,8 +71,9 @@ public:
     // número de coma flotante.
     void setColumnaDecimal(int col, Moneda minimo, Moneda maximo,
                            Qt::Alignment alineacion = Qt::AlignRight);
-    // Fecha entre minimo y maximo; el usuario la escribe "DD/MM/AAAA" (también "D/M/AAAA") y
-    // queda escrita con el formato dado (de Qt, "dd/MM/yyyy" por omisión).
+    // Fecha entre minimo y maximo; el usuario la escribe "DD/MM/AAAA" (también "D/M/AAAA" y con
+    // año de dos cifras, "15/03/10" es 2010: menor que 30 es del 2000) y queda escrita con el
+    // formato dado (de Qt, "dd/MM/yyyy" por omisión).
     void setColumnaFecha(int col, QDate minimo, QDate maximo,
                          const QString& formato = QStringLiteral("dd/MM/yyyy"),
                          Qt::Alignment alineacion = Qt::AlignCenter);
@@ -135,6 +136,9 @@ public:
     // después la cantidad que necesite: borrar la única fila y poner MaxRows en 1 deja una
     // fila vacía). No marca cambios.
     void EliminarFila(int fila);
+    // Borra `cantidad` filas desde `fila` de una vez (un tramo que pasa del final se recorta).
+    // Para quitar muchas filas: borrarlas una por una cuesta el largo de la grilla cada vez.
+    void EliminarFilas(int fila, int cantidad);
     // Inserta una fila vacía antes de la fila dada (MaxRows() + 1 la agrega al final).
     void InsertarFila(int fila);
 
@@ -183,9 +187,10 @@ signals:
     // cuando el foco sale de la grilla. Cancel en true impide el movimiento. Row es 0 cuando
     // no había celda actual.
     void LeaveCell(int Col, int Row, int NewCol, int NewRow, bool& Cancel);
-    // Tecla pulsada, antes de que la grilla la maneje. Durante una edición sólo llegan las
-    // teclas que la terminan (Enter, Tab, Escape, flechas arriba/abajo, RePág/AvPág, Insert),
-    // ya confirmada la edición.
+    // Tecla pulsada, antes de que la grilla la maneje, sólo con la grilla sin editor abierto:
+    // con una celda en edición las teclas son del editor (Supr borra un carácter, nunca la
+    // fila). Las que terminan la edición (Enter, Tab, Escape, flechas arriba y abajo, RePág y
+    // AvPág) primero la confirman y cierran el editor, y después llegan aquí.
     void KeyDown(int KeyCode, int Shift);
     // Después de que el usuario cambió el valor de una celda.
     void Change(int Col, int Row);

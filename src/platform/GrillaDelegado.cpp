@@ -131,7 +131,6 @@ bool GrillaDelegado::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Up:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-        case Qt::Key_Insert:
             if (!confirmar()) {
                 QApplication::beep();
                 return true;

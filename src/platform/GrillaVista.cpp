@@ -152,7 +152,9 @@ bool GrillaVista::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     }
     const EditTrigger previo = m_disparo;
     m_disparo = trigger;
-    const bool editando = QTableView::edit(index, trigger, evento);
+    // el segundo clic sobre una lista la abre: como la grilla no marca celdas elegidas, Qt no lo
+    // tomaría como clic sobre la elegida y hay que forzar la edición
+    const bool editando = QTableView::edit(index, trigger == SelectedClicked ? AllEditTriggers : trigger, evento);
     if (!editando) {
         m_disparo = previo;
         return false;
