@@ -220,6 +220,12 @@ int Grilla::anchoSugeridoPx() const {
     return px;
 }
 
+int Grilla::altoSugeridoPx(int filas) const {
+    const QHeaderView* encabezado = m_vista->horizontalHeader();
+    const int alto = encabezado->isHidden() ? 0 : encabezado->sizeHint().height();
+    return 2 * m_vista->frameWidth() + alto + filas * m_vista->verticalHeader()->defaultSectionSize();
+}
+
 void Grilla::aplicarAncho(int col) {
     const double caracteres = col == 0 ? m_anchoEncabezadoFilas : anchoColumna(col);
     const int px = caracteres > 0 ? qRound(caracteres * anchoCaracterPx()) + MargenColumnaPx : 0;

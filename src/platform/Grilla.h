@@ -103,6 +103,8 @@ public:
     // Ancho en píxeles que muestra todas las columnas visibles sin barra horizontal (con el
     // encabezado de filas, el marco y lugar para la barra vertical).
     int anchoSugeridoPx() const;
+    // Alto en píxeles que muestra el encabezado y `filas` filas enteras (con el marco).
+    int altoSugeridoPx(int filas) const;
 
     // ---- Celdas ----
     // Texto de la celda; fila 0 da el encabezado, columna 0 el número de fila. Fuera de rango

@@ -82,3 +82,7 @@ void PulsarBoton(QAbstractButton* boton) {
     }
     if (vivo->isEnabled()) vivo->click();
 }
+
+void FiltroDigitos(int& KeyAscii) {
+    if (KeyAscii != 8 && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
+}

@@ -24,3 +24,8 @@ void SeleccionarTodo(QWidget* campo);
 // el control que se deja corre su Validate y su LostFocus; si el Validate lo cancela, el foco se
 // queda y el botón no se pulsa. Un botón deshabilitado u oculto no se pulsa.
 void PulsarBoton(QAbstractButton* boton);
+
+// Filtro de los campos de sólo dígitos (su KeyPress): descarta toda tecla que no sea un dígito
+// ("0" a "9") o Retroceso (8). Lo pegado pasa por el mismo filtro (Eventos::KeyPress).
+//   Eventos::KeyPress(txtNumero, [](int& k) { FiltroDigitos(k); });
+void FiltroDigitos(int& KeyAscii);

@@ -10,6 +10,7 @@
 #include "employers/BuscarSucursal.h"
 #include "employers/Empresas.h"
 #include "employers/RegistroEmpresas.h"
+#include "platform/Eventos.h"
 #include "platform/Grilla.h"
 #include "platform/MaskEdBox.h"
 
@@ -74,7 +75,7 @@ private slots:
         campo(b, "txtNombre")->clear();
         a.escribir(campo(b, "txtNombre"), QStringLiteral("o'"));
         QCOMPARE(columna(b, 2), QStringList{"Alfa O'Neill"});
-        QCOMPARE(campo(b, "txtNombre")->maxLength(), 30);
+        QCOMPARE(Eventos::largoMaximo(campo(b, "txtNombre")), 30);
         // con el nombre vacío vuelve el orden por razón social
         a.tecla(campo(b, "txtNombre"), Qt::Key_Backspace);
         a.tecla(campo(b, "txtNombre"), Qt::Key_Backspace);
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(b.caption(), QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Rubros"));
         QCOMPARE(gSeleccion, QString());
         QCOMPARE(grilla(b)->MaxRows(), 0);
-        QCOMPARE(campo(b, "txtCodigo")->maxLength(), 10);
+        QCOMPARE(Eventos::largoMaximo(campo(b, "txtCodigo")), 10);
         // el código es una cota inferior en orden de texto: 5 trae 5, 50 y 6, no 10
         a.escribir(campo(b, "txtCodigo"), "5");
         a.enter();

@@ -8,6 +8,7 @@
 #include "data/Rutinas.h"
 #include "employers/Empresas.h"
 #include "employers/RegistroEmpresas.h"
+#include "platform/Eventos.h"
 #include "platform/Grilla.h"
 #include "platform/MaskEdBox.h"
 
@@ -512,7 +513,7 @@ private slots:
                                                     {"txtEstudio", 50}, {"txtEst_Domicilio", 50},
                                                     {"txtEst_Localidad", 30}, {"txtEst_CodPos", 8},
                                                     {"txtEst_Telefono", 30}, {"txtEst_Email", 35}};
-        for (const auto& [nombre, largo] : largos) QCOMPARE(v.c(nombre)->maxLength(), largo);
+        for (const auto& [nombre, largo] : largos) QCOMPARE(Eventos::largoMaximo(v.c(nombre)), largo);
         QVERIFY(v.c("txtNomRubro")->isReadOnly());
     }
 

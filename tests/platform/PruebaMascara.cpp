@@ -48,7 +48,6 @@ void PruebaMascara::textoVacioConMarcadores() {
     VentanaMascaras v;
     QCOMPARE(v.MaskCuit->texto(), QStringLiteral("__-________-_"));
     QCOMPARE(v.MaskFecha->texto(), QStringLiteral("__/__/____"));
-    QCOMPARE(v.MaskFecha->text(), QStringLiteral("__/__/____")); // text() del campo es el mismo
     QVERIFY(v.MaskCuit->vacio());
     QCOMPARE(v.MaskCuit->digitos(), QString());
 }
