@@ -8,6 +8,7 @@
 #include "platform/Eventos.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -182,7 +183,12 @@ void Backup::SSTab1_Click(int PreviousTab) {
 }
 
 void Backup::cmdExaminar_Click() {
-    const QString elegido = Dialogos::abrirArchivo(this, QString());
+    // el diálogo se abre en la carpeta de la copia propuesta, o en la del programa
+    const QFileInfo propuesta(QDir::fromNativeSeparators(txtOrigen[1]->text()));
+    const QString carpeta = !txtOrigen[1]->text().isEmpty() && propuesta.absoluteDir().exists()
+                                ? propuesta.absolutePath()
+                                : gRutaSistema;
+    const QString elegido = Dialogos::abrirArchivo(this, QString(), {}, carpeta);
     if (!elegido.isEmpty()) mArchivoDialogo = QDir::toNativeSeparators(elegido);
     txtOrigen[1]->setText(mArchivoDialogo);
 }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -273,9 +274,50 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(CASTROVEL_FUENTES "/help/Castrovel.html"), a.carpeta().ruta() + "Castrovel.html"));
         a.limpiarMensajes();
         w.mnuAyuda->trigger();
-        QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(receptor.abiertas, QList<QUrl>{QUrl::fromLocalFile(a.carpeta().ruta() + "Castrovel.html")});
         QVERIFY(a.mostrados().isEmpty());
+        // sin nada que abra el archivo: el aviso, con su punto final
+        QDesktopServices::setUrlHandler("file", &receptor, "noExiste");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("noExiste"));
+        w.mnuAyuda->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(a.textos(), QStringList{"No se pudo abrir el archivo de ayuda " + a.carpeta().ruta() + "Castrovel.html."});
+        QCOMPARE(a.mostrados().first().estilo, EstiloMsg::Exclamacion);
+    }
+
+    void laBarraDeMenuSeAlcanzaConElTeclado() {
+        // F10 o Alt eligen la barra, con su primer menú marcado a la vista; las flechas y Enter
+        // abren los elementos.
+        Arnes a;
+        MDIMenuPpal w;
+        w.resize(1024, 720);
+        w.show();
+        a.activar(&w);
+        QMenuBar* barra = w.menuBar();
+        const QImage sinElegir = barra->grab().toImage();
+        for (const Qt::Key tecla : {Qt::Key_F10, Qt::Key_Alt}) {
+            QWidget* destino = Arnes::foco() ? Arnes::foco() : &w;
+            QTest::keyClick(destino, tecla, tecla == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+            Arnes::procesar();
+            QCOMPARE(barra->activeAction(), w.mnuArchivos->menuAction());
+            QVERIFY(barra->hasFocus());
+            QVERIFY(barra->grab().toImage() != sinElegir);
+            a.tecla(Qt::Key_Escape);
+            QVERIFY(!barra->activeAction());
+        }
+        // hasta "Acerca de" con las flechas, y Enter lo abre
+        QTest::keyClick(Arnes::foco() ? Arnes::foco() : &w, Qt::Key_F10);
+        Arnes::procesar();
+        bool abierta = false;
+        a.alAbrirModal([&](Formulario& f) {
+            abierta = f.objectName() == u"Acercade";
+            f.descargar();
+        });
+        a.tecla(Qt::Key_Left); // de "Archivo" a "Salir", el último
+        a.tecla(Qt::Key_Left);
+        QCOMPARE(barra->activeAction(), w.mnuAcerca);
+        a.tecla(Qt::Key_Return);
+        QVERIFY(abierta);
     }
 
     void configurarImpresoraPasaPorElDialogo() {

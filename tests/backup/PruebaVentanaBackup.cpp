@@ -7,6 +7,7 @@
 #include "data/Conexion.h"
 #include "data/CopiaSeguridad.h"
 #include "data/Rutinas.h"
+#include "platform/Dialogos.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -111,6 +112,10 @@ private slots:
         QCOMPARE(campo(&v, "txtDestino_1")->text(), a.carpeta().rutaBase());
         QCOMPARE(campo(&v, "txtOrigen_1")->text(), QString());
         QCOMPARE(ultimo(&v), QString());
+        // sin copias, "Examinar" abre en la carpeta del programa
+        a.proximoArchivo(QString());
+        a.clic(boton(&v, "cmdExaminar"));
+        QCOMPARE(Dialogos::pedidos().last().nombreInicial, a.carpeta().ruta());
 
         a.clic(boton(&v, "cmdOK"));
         const QString copia = raiz + "Copias/20090315_1742/DBTavro.mdb";
@@ -179,12 +184,16 @@ private slots:
         // cancelar pone el nombre anterior del diálogo (vacío la primera vez)
         auto* origen = campo(&v, "txtOrigen_1");
         const QString elegido = a.carpeta().ruta() + "otra/DBTavro.mdb";
+        QDir().mkpath(a.carpeta().ruta() + "otra");
         for (const auto& [respuesta, esperado] : {std::pair{QString(), QString()}, std::pair{elegido, elegido},
                                                   std::pair{QString(), elegido}}) {
             a.proximoArchivo(respuesta);
             a.clic(boton(&v, "cmdExaminar"));
             QCOMPARE(origen->text(), esperado);
         }
+        // el diálogo se abrió en la carpeta de la copia propuesta y después en la del elegido
+        QCOMPARE(Dialogos::pedidos().at(0).nombreInicial, a.carpeta().ruta() + "Copias/20090315_0905");
+        QCOMPARE(Dialogos::pedidos().at(2).nombreInicial, a.carpeta().ruta() + "otra");
         QVERIFY(origen->isReadOnly());
         QVERIFY(campo(&v, "txtDestino_1")->isReadOnly());
         a.clic(boton(&v, "cmdSalir"));
