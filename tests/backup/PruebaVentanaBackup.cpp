@@ -253,7 +253,7 @@ private slots:
             a.proximoArchivo(origen);
             a.clic(boton(&v, "cmdExaminar"));
         }
-        if (respuesta >= 0) a.responder(Respuesta(respuesta));
+        if (respuesta >= 0) a.responder(MsgPregunta, Respuesta(respuesta));
         a.clic(boton(&v, "cmdOK"));
 
         const QString esperado = mensaje.contains("%1") ? mensaje.arg(origen) : mensaje;
@@ -279,7 +279,7 @@ private slots:
         Backup v;
         a.abrir(v);
         pestana(a, &v, 1);
-        a.responder(Respuesta::Si);
+        a.responder(MsgPregunta, Respuesta::Si);
         a.clic(boton(&v, "cmdOK"));
         QCOMPARE(a.textos(), (QStringList{MsgPregunta, MsgReemplazada}));
         QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Informacion);
@@ -307,7 +307,7 @@ private slots:
         a.proximoArchivo(origen);
         a.clic(boton(&v, "cmdExaminar"));
         QVERIFY(QFile::remove(origen)); // el disco se retiró
-        a.responder(Respuesta::Si);
+        a.responder(MsgPregunta, Respuesta::Si);
         a.clic(boton(&v, "cmdOK"));
         QCOMPARE(a.textos(), (QStringList{MsgPregunta, "53 No se encontró el archivo '" + origen + "'"}));
         QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Normal);
@@ -352,7 +352,7 @@ private slots:
         if (pestana == 1) {
             a.proximoArchivo(origen);
             a.clic(boton(&v, "cmdExaminar"));
-            a.responder(Respuesta::Si);
+            a.responder(MsgPregunta, Respuesta::Si);
         }
         a.clic(boton(&v, "cmdOK"));
         const QString esperado = mensaje.contains("%1") ? mensaje.arg(c.ruta()) : mensaje;

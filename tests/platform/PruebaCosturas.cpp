@@ -109,11 +109,14 @@ private slots:
     void dialogosConRespuestas();
     void arnesConBaseYModales();
     void unMensajeDuranteElClicSeLoTraga();
+    void laRespuestaNombraSuPregunta();
+    void respuestaQueSobraFallaLaPrueba();
 };
 
 void PruebaCosturas::preguntasRespondidasYRegistro() {
     Arnes arnes(false);
-    arnes.responder({Respuesta::No, Respuesta::Si});
+    arnes.responder(QStringLiteral("Grabar los Datos"), Respuesta::No);
+    arnes.responder(QStringLiteral("Otra"), Respuesta::Si);
     QVERIFY(!Preguntar(QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?")));
     QCOMPARE(MsgBox(QStringLiteral("Otra"), EstiloMsg::Pregunta, QStringLiteral("Título")), Respuesta::Si);
     QCOMPARE(MsgBox(QStringLiteral("El Pago ha sido Eliminado."), EstiloMsg::Exclamacion), Respuesta::Aceptar);
@@ -278,6 +281,23 @@ void PruebaCosturas::unMensajeDuranteElClicSeLoTraga() {
     arnes.clic(boton);
     QCOMPARE(pulsados, 2);
     QCOMPARE(arnes.textos().size(), 2);
+}
+
+void PruebaCosturas::laRespuestaNombraSuPregunta() {
+    // Otra pregunta que la preparada hace fallar la prueba (aquí, una falla esperada) y responde "No".
+    MensajesDePrueba m;
+    m.responder(QStringLiteral("Grabar los Datos"), Respuesta::Si);
+    QEXPECT_FAIL("", "la pregunta no es la que nombra la respuesta", Continue);
+    QVERIFY(!Preguntar(QStringLiteral("Esta seguro de desea ELIMINAR esta EMPRESA?")));
+    QCOMPARE(m.respuestasPendientes(), 0);
+}
+
+void PruebaCosturas::respuestaQueSobraFallaLaPrueba() {
+    QEXPECT_FAIL("", "una respuesta preparada quedó sin pregunta", Continue);
+    {
+        MensajesDePrueba m;
+        m.responder(QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?"), Respuesta::Si);
+    }
 }
 
 QTEST_MAIN(PruebaCosturas)
