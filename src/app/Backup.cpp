@@ -5,6 +5,7 @@
 #include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
 #include "platform/Dialogos.h"
+#include "platform/Disposicion.h"
 #include "platform/Eventos.h"
 
 #include <QDir>
@@ -35,18 +36,9 @@ QLabel* encabezado(QWidget* padre, const QString& nombre) {
 }
 
 QLineEdit* campo(QWidget* padre, const QString& nombre) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setReadOnly(true);       // sólo muestra
-    t->setFocusPolicy(Qt::ClickFocus);
+    QLineEdit* t = Disposicion::nuevoCampoFijo(padre, nombre); // sólo muestra
     t->setMinimumWidth(t->fontMetrics().averageCharWidth() * 90); // una ruta completa entra entera
     return t;
-}
-
-QLabel* rotulo(const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
 }
 
 } // namespace
@@ -78,9 +70,9 @@ Backup::Backup(QWidget* padre) : Formulario(padre) {
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
         g->setVerticalSpacing(8);
-        g->addWidget(rotulo(QStringLiteral("Origen:"), pag0), 0, 0);
+        g->addWidget(Disposicion::etiqueta(pag0, QStringLiteral("Origen:"), txtOrigen[0], true), 0, 0);
         g->addWidget(txtOrigen[0], 0, 1);
-        g->addWidget(rotulo(QStringLiteral("Destino:"), pag0), 1, 0);
+        g->addWidget(Disposicion::etiqueta(pag0, QStringLiteral("Destino:"), txtDestino[0], true), 1, 0);
         g->addWidget(txtDestino[0], 1, 1);
         g->setColumnStretch(1, 1);
         v->addLayout(g);
@@ -100,10 +92,10 @@ Backup::Backup(QWidget* padre) : Formulario(padre) {
         g->setVerticalSpacing(8);
         cmdExaminar = new QPushButton(QStringLiteral("Examinar"), pag1);
         cmdExaminar->setObjectName(QStringLiteral("cmdExaminar"));
-        g->addWidget(rotulo(QStringLiteral("Origen:"), pag1), 0, 0);
+        g->addWidget(Disposicion::etiqueta(pag1, QStringLiteral("Origen:"), txtOrigen[1], true), 0, 0);
         g->addWidget(txtOrigen[1], 0, 1);
         g->addWidget(cmdExaminar, 0, 2);
-        g->addWidget(rotulo(QStringLiteral("Destino:"), pag1), 1, 0);
+        g->addWidget(Disposicion::etiqueta(pag1, QStringLiteral("Destino:"), txtDestino[1], true), 1, 0);
         g->addWidget(txtDestino[1], 1, 1);
         g->setColumnStretch(1, 1);
         v->addLayout(g);

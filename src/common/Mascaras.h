@@ -6,7 +6,7 @@
 
 namespace Mascaras {
 
-inline const QString Cuit = QStringLiteral("##-########-#");      // también el CUIL
+inline const QString Cuit = QStringLiteral("##-########-#"); // también el CUIL
 inline const QString CuitVacio = QStringLiteral("__-________-_");
 inline const QString Fecha = QStringLiteral("##/##/####");
 inline const QString FechaVacia = QStringLiteral("__/__/____");

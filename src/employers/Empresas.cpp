@@ -34,23 +34,6 @@ namespace {
 const QString Titulo = QStringLiteral("T.A.V.R.O - Corvela - Administración de Empresas");
 constexpr int FilasVisibles = 4; // filas enteras a la vista en cada grilla
 
-// Caja de un marco con su columna de etiquetas del ancho dado.
-QGridLayout* cajaDeMarco(QWidget* marco, int anchoEtiqueta) {
-    auto* c = new QGridLayout(marco);
-    c->setContentsMargins(10, 4, 10, 6);
-    c->setVerticalSpacing(4);
-    c->setHorizontalSpacing(6);
-    c->setColumnMinimumWidth(0, anchoEtiqueta);
-    c->setColumnStretch(1, 1);
-    return c;
-}
-
-// Renglón de una caja de marco: la etiqueta del primer campo y el resto de los controles.
-void renglonDeMarco(QGridLayout* caja, int fila, const QString& texto, QWidget* campo, QHBoxLayout* resto) {
-    caja->addWidget(etiqueta(caja->parentWidget(), texto, campo), fila, 0);
-    caja->addLayout(resto, fila, 1);
-}
-
 } // namespace
 
 Empresas::Empresas(QWidget* parent) : Formulario(parent) {
@@ -162,72 +145,62 @@ void Empresas::armarControles() {
     // debajo las dos grillas, cada una con sus filas enteras a la vista. Las etiquetas de cada
     // columna tienen el mismo ancho dentro y fuera de los marcos, y los campos quedan alineados.
     const QFontMetrics fm(font());
-    const int margenMarco = 10;
     const int anchoIzq = fm.horizontalAdvance(QStringLiteral("Nombre Fantasía")) + 8;
     const int anchoDer = fm.horizontalAdvance(QStringLiteral("Contador/a")) + 8;
+    // dentro de un marco la columna de etiquetas es más angosta: lo que ocupan su borde y su margen
+    const int enMarco = MargenMarco + 9;
 
     auto* cajaCuit = new QHBoxLayout(fraCuit);
-    cajaCuit->setContentsMargins(margenMarco, 3, margenMarco, 3);
+    cajaCuit->setContentsMargins(MargenMarco, 3, MargenMarco, 3);
     auto* lblCuit = etiqueta(fraCuit, QStringLiteral("C.U.I.T."), MaskCuit);
-    lblCuit->setFixedWidth(anchoIzq - margenMarco - 9);
+    lblCuit->setFixedWidth(anchoIzq - enMarco);
     cajaCuit->addWidget(lblCuit);
     cajaCuit->addWidget(MaskCuit);
     cajaCuit->addStretch(1);
 
-    auto* cajaDom = cajaDeMarco(fraDomicilio, anchoIzq - margenMarco - 9);
+    auto* cajaDom = cajaDeCampos(fraDomicilio, anchoIzq - enMarco);
     txtCalle->setMinimumWidth(anchoDe(txtCalle, 20));
-    renglonDeMarco(cajaDom, 0, QStringLiteral("Calle"), txtCalle,
+    agregarRenglon(cajaDom, QStringLiteral("Calle"), txtCalle,
                    renglon({txtCalle, etiqueta(fraDomicilio, QStringLiteral("Nro."), txtNumero), txtNumero}));
-    renglonDeMarco(cajaDom, 1, QStringLiteral("Local"), txtNroLocal,
+    agregarRenglon(cajaDom, QStringLiteral("Local"), txtNroLocal,
                    renglon({txtNroLocal, etiqueta(fraDomicilio, QStringLiteral("Piso"), txtPiso), txtPiso,
                             etiqueta(fraDomicilio, QStringLiteral("Depto"), txtDepto), txtDepto}));
-    renglonDeMarco(cajaDom, 2, QStringLiteral("Cód.Postal"), txtCodPos,
+    agregarRenglon(cajaDom, QStringLiteral("Cód.Postal"), txtCodPos,
                    renglon({txtCodPos, etiqueta(fraDomicilio, QStringLiteral("Localidad"), txtLocalidad), txtLocalidad},
                            true));
-    renglonDeMarco(cajaDom, 3, QStringLiteral("Provincia"), cmbProvincia, renglon({cmbProvincia}));
-    renglonDeMarco(cajaDom, 4, QStringLiteral("Teléfono"), txtTelefono,
+    agregarRenglon(cajaDom, QStringLiteral("Provincia"), cmbProvincia, renglon({cmbProvincia}));
+    agregarRenglon(cajaDom, QStringLiteral("Teléfono"), txtTelefono,
                    renglon({txtTelefono, etiqueta(fraDomicilio, QStringLiteral("Fax"), txtFax), txtFax}));
 
-    auto* cajaEst = cajaDeMarco(fraEstudio, anchoDer - margenMarco - 9);
-    renglonDeMarco(cajaEst, 0, QStringLiteral("Contador/a"), txtEstudio, renglon({txtEstudio}, true));
-    renglonDeMarco(cajaEst, 1, QStringLiteral("Domicilio"), txtEst_Domicilio, renglon({txtEst_Domicilio}, true));
-    renglonDeMarco(cajaEst, 2, QStringLiteral("Localidad"), txtEst_Localidad,
+    auto* cajaEst = cajaDeCampos(fraEstudio, anchoDer - enMarco);
+    agregarRenglon(cajaEst, QStringLiteral("Contador/a"), txtEstudio);
+    agregarRenglon(cajaEst, QStringLiteral("Domicilio"), txtEst_Domicilio);
+    agregarRenglon(cajaEst, QStringLiteral("Localidad"), txtEst_Localidad,
                    renglon({txtEst_Localidad, etiqueta(fraEstudio, QStringLiteral("C.P."), txtEst_CodPos), txtEst_CodPos}));
-    renglonDeMarco(cajaEst, 3, QStringLiteral("Tel."), txtEst_Telefono,
+    agregarRenglon(cajaEst, QStringLiteral("Tel."), txtEst_Telefono,
                    renglon({txtEst_Telefono, etiqueta(fraEstudio, QStringLiteral("E-Mail"), txtEst_Email), txtEst_Email},
                            true));
 
-    auto* izquierda = new QGridLayout;
-    izquierda->setVerticalSpacing(4);
-    izquierda->setHorizontalSpacing(6);
-    izquierda->setColumnMinimumWidth(0, anchoIzq);
-    izquierda->addWidget(fraCuit, 0, 0, 1, 2, Qt::AlignLeft);
-    izquierda->addWidget(etiqueta(fraDatos, QStringLiteral("Razón Social"), txtRazon), 1, 0);
-    izquierda->addWidget(txtRazon, 1, 1);
-    izquierda->addWidget(etiqueta(fraDatos, QStringLiteral("Nombre Fantasía"), txtFantasia), 2, 0);
-    izquierda->addWidget(txtFantasia, 2, 1);
-    izquierda->addWidget(fraDomicilio, 3, 0, 1, 2);
-    izquierda->setRowStretch(4, 1);
+    auto* izquierda = cajaDeCampos(nullptr, anchoIzq);
+    agregarEntero(izquierda, fraCuit, Qt::AlignLeft);
+    agregarRenglon(izquierda, QStringLiteral("Razón Social"), txtRazon);
+    agregarRenglon(izquierda, QStringLiteral("Nombre Fantasía"), txtFantasia);
+    agregarEntero(izquierda, fraDomicilio);
+    izquierda->setRowStretch(izquierda->rowCount(), 1);
 
-    auto* derecha = new QGridLayout;
-    derecha->setVerticalSpacing(4);
-    derecha->setHorizontalSpacing(6);
-    derecha->setColumnMinimumWidth(0, anchoDer);
+    auto* derecha = cajaDeCampos(nullptr, anchoDer);
     cmdRubro->setFixedWidth(anchoDer);
     derecha->addWidget(cmdRubro, 0, 0);
     derecha->addLayout(renglon({txtCodRubro, txtNomRubro}, true), 0, 1);
-    derecha->addWidget(etiqueta(fraDatos, QStringLiteral("Contacto"), txtContacto), 1, 0);
-    derecha->addWidget(txtContacto, 1, 1);
-    derecha->addWidget(etiqueta(fraDatos, QStringLiteral("Web"), txtWeb), 2, 0);
-    derecha->addWidget(txtWeb, 2, 1);
-    derecha->addWidget(etiqueta(fraDatos, QStringLiteral("E-Mail"), txtEMail), 3, 0);
-    derecha->addWidget(txtEMail, 3, 1);
-    derecha->addWidget(fraEstudio, 4, 0, 1, 2);
-    derecha->setRowStretch(5, 1);
+    agregarRenglon(derecha, QStringLiteral("Contacto"), txtContacto);
+    agregarRenglon(derecha, QStringLiteral("Web"), txtWeb);
+    agregarRenglon(derecha, QStringLiteral("E-Mail"), txtEMail);
+    agregarEntero(derecha, fraEstudio);
+    derecha->setRowStretch(derecha->rowCount(), 1);
 
     for (auto [marco, grilla] : {std::pair{fraResponsables, vsResponsables}, std::pair{fraSucursales, vsSucursales}}) {
         auto* caja = new QVBoxLayout(marco);
-        caja->setContentsMargins(margenMarco, 4, margenMarco, 6);
+        caja->setContentsMargins(MargenMarco, 4, MargenMarco, 6);
         caja->addWidget(grilla);
         grilla->setFixedHeight(grilla->altoSugeridoPx(FilasVisibles));
         if (auto* tabla = qobject_cast<QTableView*>(grilla->vista())) tabla->horizontalHeader()->setStretchLastSection(true);

@@ -40,7 +40,8 @@ protected:
         if (k->key() != Qt::Key_F10 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         auto* w = static_cast<QWidget*>(obj);
         if (w->window() != m_barra->window() || !m_barra->isVisible()) return false;
-        QPointer<QWidget> destino = QApplication::focusWidget() ? QApplication::focusWidget() : m_barra->window();
+        QPointer<QWidget> destino =
+            QApplication::focusWidget() ? QApplication::focusWidget() : m_barra->window();
         QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         QCoreApplication::sendEvent(destino, &pulsa);
         QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,40 @@ QHBoxLayout* renglon(std::initializer_list<QWidget*> controles, bool estirarUlti
     }
     if (!estirarUltimo) h->addStretch(1);
     return h;
+}
+
+QGridLayout* cajaDeCampos(QWidget* marco, int anchoEtiqueta) {
+    auto* c = marco ? new QGridLayout(marco) : new QGridLayout;
+    if (marco)
+        c->setContentsMargins(MargenMarco, 4, MargenMarco, 6);
+    else
+        c->setContentsMargins(0, 0, 0, 0);
+    c->setVerticalSpacing(4);
+    c->setHorizontalSpacing(6);
+    c->setColumnMinimumWidth(0, anchoEtiqueta);
+    c->setColumnStretch(1, 1);
+    return c;
+}
+
+namespace {
+// QGridLayout cuenta una fila aunque esté vacía
+int proximaFila(const QGridLayout* caja) {
+    return caja->count() == 0 ? 0 : caja->rowCount();
+}
+} // namespace
+
+void agregarRenglon(QGridLayout* caja, const QString& texto, QWidget* campo, QLayout* resto) {
+    const int fila = proximaFila(caja);
+    caja->addWidget(etiqueta(caja->parentWidget(), texto, campo), fila, 0);
+    if (resto)
+        caja->addLayout(resto, fila, 1);
+    else
+        caja->addWidget(campo, fila, 1);
+}
+
+void agregarEntero(QGridLayout* caja, QWidget* control, Qt::Alignment alineacion) {
+    const int fila = proximaFila(caja);
+    caja->addWidget(control, fila, 0, 1, 2, alineacion);
 }
 
 void sinGrisAlDeshabilitar(QWidget* marco) {

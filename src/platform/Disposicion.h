@@ -8,12 +8,15 @@
 // que pone el programa se muestra entero.
 
 #include <QString>
+#include <Qt>
 
 #include <initializer_list>
 
 class MaskEdBox;
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +44,19 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* campo, bool dere
 
 // Fila de controles sin estirar, con el resto del ancho libre al final (o para el último).
 QHBoxLayout* renglon(std::initializer_list<QWidget*> controles, bool estirarUltimo = false);
+
+// Caja de renglones "etiqueta y campos": las etiquetas en una columna de `anchoEtiqueta` píxeles
+// (el mismo ancho en cajas de distintos marcos alinea sus campos) y los campos en el resto, que
+// se estira. Con un marco lleva el margen del marco; sin marco (nullptr), ninguno.
+QGridLayout* cajaDeCampos(QWidget* marco, int anchoEtiqueta);
+// Agrega un renglón al final de la caja: la etiqueta (compañera de `campo`) y `campo`, o en su
+// lugar el renglón de controles `resto`, que empieza con `campo`.
+void agregarRenglon(QGridLayout* caja, const QString& texto, QWidget* campo, QLayout* resto = nullptr);
+// Un control que ocupa el renglón entero (un marco dentro de la caja).
+void agregarEntero(QGridLayout* caja, QWidget* control, Qt::Alignment alineacion = {});
+// Margen interior de los marcos armados con cajaDeCampos (a restar del ancho de las etiquetas
+// para alinearlas con las de fuera del marco).
+inline constexpr int MargenMarco = 10;
 
 // Un marco deshabilitado deja sus controles fuera de alcance sin dibujarlos en gris: en el modo
 // de consulta los datos se leen como en el de edición. Sólo los controles del marco.

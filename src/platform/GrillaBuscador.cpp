@@ -21,7 +21,9 @@ void PrepararGrillaBuscador(Grilla* grilla, const QVector<ColumnaBuscador>& colu
     grilla->setMinimumSize(grilla->anchoSugeridoPx(), grilla->altoSugeridoPx(filasVisibles));
 }
 
-bool FilaElegida(const Grilla* grilla, int Row) { return Row >= 1 && Row <= grilla->MaxRows(); }
+bool FilaElegida(const Grilla* grilla, int Row) {
+    return Row >= 1 && Row <= grilla->MaxRows();
+}
 
 FiltrosBuscador::FiltrosBuscador(QWidget* ventana, Grilla* grilla) : m_ventana(ventana), m_grilla(grilla) {}
 
@@ -50,7 +52,8 @@ FiltrosBuscador& FiltrosBuscador::opciones(const QString& titulo, const QVector<
     }
     caja->addStretch(1);
     if (!botones.isEmpty()) botones.first()->setChecked(true);
-    for (int i = 0; i < botones.size(); ++i) Eventos::Click(botones[i], [click, i] { click(i); });
+    for (int i = 0; i < botones.size(); ++i)
+        Eventos::Click(botones[i], [click, i] { click(i); });
     m_renglones.append({QString(), marco, botones.isEmpty() ? nullptr : botones.first()});
     return *this;
 }

@@ -56,9 +56,9 @@ public:
 
 private:
     struct Renglon {
-        QString etiqueta;   // vacía: el control ocupa el renglón entero
+        QString etiqueta; // vacía: el control ocupa el renglón entero
         QWidget* control;
-        QWidget* foco;      // el primero del renglón en el orden de Tab
+        QWidget* foco; // el primero del renglón en el orden de Tab
     };
     QWidget* m_ventana;
     Grilla* m_grilla;

@@ -23,8 +23,7 @@
 
 #include <functional>
 
-template <class Registro>
-class TablaCampos {
+template <class Registro> class TablaCampos {
 public:
     using Cargar = std::function<void(const Registro&)>;
     using Leer = std::function<void(Registro&)>;
@@ -69,11 +68,13 @@ public:
 
     // Controles <- registro, en el orden de la tabla (cargar Registro{} los vacía).
     void cargar(const Registro& r) const {
-        for (const Entrada& e : m_entradas) e.cargar(r);
+        for (const Entrada& e : m_entradas)
+            e.cargar(r);
     }
     // Registro <- controles. Los campos sin control quedan como estaban en `r`.
     void leer(Registro& r) const {
-        for (const Entrada& e : m_entradas) e.leer(r);
+        for (const Entrada& e : m_entradas)
+            e.leer(r);
     }
     Registro leer() const {
         Registro r{};

@@ -299,9 +299,7 @@ private slots:
         QFETCH(QSize, principal);
         Arnes a;
         MDIMenuPpal w;
-        w.resize(principal);
-        w.show();
-        a.activar(&w);
+        a.abrirPrincipal(w, principal);
         QMdiArea* area = w.areaMdi();
         const QRect libre = area->viewport()->rect();
         for (QAction* menu : {w.mnuArchivo[0], w.mnuTool[1]}) {
@@ -340,9 +338,7 @@ private slots:
         // abren los elementos.
         Arnes a;
         MDIMenuPpal w;
-        w.resize(1024, 720);
-        w.show();
-        a.activar(&w);
+        a.abrirPrincipal(w);
         QMenuBar* barra = w.menuBar();
         const QImage sinElegir = barra->grab().toImage();
         for (const Qt::Key tecla : {Qt::Key_F10, Qt::Key_Alt}) {

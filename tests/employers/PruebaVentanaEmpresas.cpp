@@ -678,9 +678,7 @@ private slots:
     void desdeElMenuPrincipal() {
         Arnes a;
         MDIMenuPpal principal;
-        principal.resize(1100, 900);
-        principal.show();
-        a.activar(&principal);
+        a.abrirPrincipal(principal);
         principal.mnuArchivo[0]->trigger();
         Arnes::procesar();
         Formulario* f = principal.ventanaAbierta("Empresas");

@@ -26,7 +26,8 @@ struct EmpresaDePrueba {
     explicit EmpresaDePrueba(const QString& cuit = QStringLiteral("30-71234567-1"),
                              const QString& razon = QStringLiteral("Peña O'Brien S.R.L."));
     EmpresaDePrueba& conSucursal(const QString& sucursal, const QString& domicilio, const QString& numero,
-                                 const QString& localidad, const QString& codPos = {}, const QString& telefono = {});
+                                 const QString& localidad, const QString& codPos = {},
+                                 const QString& telefono = {});
     EmpresaDePrueba& conResponsable(const QString& ayn, const QString& tipo, const QString& documento,
                                     const QString& domicilio = {}, const QString& localidad = {});
     // Graba la empresa nueva con sus filas; devuelve los ID de las sucursales, en orden.
@@ -46,15 +47,15 @@ struct EmpleadoDePrueba {
         QString ayn;
         int tipoDoc;
         qint64 nroDoc;
-        int sexo;     // 0 femenino, 1 masculino
+        int sexo; // 0 femenino, 1 masculino
         QDate nacio;
     };
     DeclaracionDePrueba declaracion;
     QString cuil = QStringLiteral("20-12345678-6");
     QString ayn = QStringLiteral("Muñoz, Iñaki");
-    qint64 sucursal = 0;                  // EMPRESAS_SUCURSALES.ID
+    qint64 sucursal = 0; // EMPRESAS_SUCURSALES.ID
     Moneda sueldo = Moneda::desdePesos(1000);
-    Moneda art100, art101a, art101b;      // los tres aportes
+    Moneda art100, art101a, art101b; // los tres aportes
     int qhoras = 200;
     QVector<Familiar> familiares;
 

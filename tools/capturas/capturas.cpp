@@ -4,11 +4,12 @@
 // captura en la carpeta dada y, por cada ventana, si entra entera en el área de trabajo.
 // Se corre con pantalla: xvfb-run -s '-screen 0 1366x768x24' build/tools/capturas/capturas /tmp/capturas
 
+#include "Datos.h"
+#include "Entorno.h"
 #include "app/MDIMenuPpal.h"
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
 #include "employers/BuscarSucursal.h"
-#include "employers/RegistroEmpresas.h"
 #include "platform/Formulario.h"
 #include "platform/MensajesQt.h"
 
@@ -34,7 +35,8 @@ void esperar(int ms = 150) {
     QTimer t;
     t.setSingleShot(true);
     t.start(ms);
-    while (t.isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (t.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void guardar(QWidget* w, const QString& nombre) {
@@ -52,32 +54,24 @@ void guardarHija(MDIMenuPpal& w, Formulario* f, const QString& nombre) {
     const QSize tam = f->subventana() ? f->subventana()->frameGeometry().size() : f->frameGeometry().size();
     const QSize area = w.areaMdi()->viewport()->size();
     std::printf("%-28s %4dx%-4d en %dx%d: %s\n", qPrintable(nombre), tam.width(), tam.height(), area.width(),
-                area.height(), tam.width() <= area.width() && tam.height() <= area.height() ? "entra" : "NO ENTRA");
+                area.height(),
+                tam.width() <= area.width() && tam.height() <= area.height() ? "entra" : "NO ENTRA");
 }
 
-template <class T = QPushButton>
-T* control(QWidget* w, const char* nombre) { return w->findChild<T*>(QString::fromLatin1(nombre)); }
+template <class T = QPushButton> T* control(QWidget* w, const char* nombre) {
+    return w->findChild<T*>(QString::fromLatin1(nombre));
+}
 
 void empresaDeMuestra() {
-    RegistroEmpresas::Empresa e;
-    e.cuit = QStringLiteral("30-71234567-1");
-    e.razon = QStringLiteral("Peña O'Brien S.R.L.");
-    e.fantasia = QStringLiteral("La Ñata");
-    e.calle = QStringLiteral("Av. O'Higgins");
-    e.numero = QStringLiteral("1234");
-    e.codPos = QStringLiteral("C1426");
-    e.localidad = QStringLiteral("Belgrano");
-    e.provincia = 1;
-    e.telefono = QStringLiteral("4555-1234");
-    e.rubro = QStringLiteral("5");
-    e.estudio = QStringLiteral("Estudio Núñez");
-    QVector<RegistroEmpresas::FilaSucursal> sucursales;
+    EmpresaDePrueba e;
+    e.empresa.fantasia = QStringLiteral("La Ñata");
+    e.empresa.estudio = QStringLiteral("Estudio Núñez");
     for (int i = 1; i <= 6; ++i)
-        sucursales.append({QString(), QString::number(i), QStringLiteral("Mitre"), QString::number(100 * i),
-                           QStringLiteral("Rosario"), QStringLiteral("2000"), QStringLiteral("341-555")});
-    RegistroEmpresas::Grabar(e, true, true, sucursales, true,
-                             {{QStringLiteral("Pérez, José"), QStringLiteral("D.N.I."), QStringLiteral("20111222"),
-                               QStringLiteral("Mitre 5"), QStringLiteral("Rosario")}});
+        e.conSucursal(QString::number(i), QStringLiteral("Mitre"), QString::number(100 * i),
+                      QStringLiteral("Rosario"), QStringLiteral("2000"), QStringLiteral("341-555"));
+    e.conResponsable(QStringLiteral("Pérez, José"), QStringLiteral("D.N.I."), QStringLiteral("20111222"),
+                     QStringLiteral("Mitre 5"), QStringLiteral("Rosario"))
+        .grabar();
 }
 
 void recorrer(MDIMenuPpal& w, const QString& sufijo) {
@@ -118,8 +112,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(gCarpeta);
     InstalarTraduccionesQt(app);
     QTemporaryDir programa;
-    QFile::copy(QStringLiteral(CASTROVEL_PLANTILLA), programa.path() + QStringLiteral("/DBTavro.mdb"));
-    QFile::setPermissions(programa.path() + QStringLiteral("/DBTavro.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::copy(CarpetaPrueba::plantilla(), programa.path() + QStringLiteral("/DBTavro.mdb"));
+    QFile::setPermissions(programa.path() + QStringLiteral("/DBTavro.mdb"),
+                          QFile::ReadOwner | QFile::WriteOwner);
     if (!IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
 

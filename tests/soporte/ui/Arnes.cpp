@@ -69,6 +69,12 @@ void Arnes::abrirEnMdi(Formulario* ventana) {
     procesar();
 }
 
+void Arnes::abrirPrincipal(QWidget& principal, QSize tam) {
+    principal.resize(tam);
+    principal.show();
+    activar(&principal);
+}
+
 void Arnes::alAbrirModal(std::function<void(Formulario&)> manejo) { m_modales.append(std::move(manejo)); }
 
 void Arnes::activar(QWidget* w) {

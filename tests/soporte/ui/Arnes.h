@@ -67,6 +67,8 @@ public:
     QMdiArea* areaMdi();
     // Muestra la ventana como hija dentro de esa área (se borra al cerrarse: crearla con new).
     void abrirEnMdi(Formulario* ventana);
+    // Muestra una ventana principal (MDIMenuPpal) del tamaño dado y la activa.
+    void abrirPrincipal(QWidget& principal, QSize tam = QSize(1024, 720));
     // Activa la ventana de `w` y procesa los eventos pendientes (corre Form_Activate).
     void activar(QWidget* w);
     // Procesa los eventos pendientes.
