@@ -10,6 +10,9 @@ using P = InformePlantilla;
 
 namespace {
 
+// Un valor vacío no dibuja nada (una fórmula que el programa no pasó).
+bool vacio(const InformeValor& v) { return v.formatear().isEmpty(); }
+
 bool pares(const P::Elemento& e, const InformeValor& v, QVector<int>& r, QString& error) {
     const QString t = v.formatear();
     return e.barrasDigitos ? InformeBarras::paresDeDigitos(t, r, error) : InformeBarras::paresDeTextoFuente(t, r, error);
@@ -46,7 +49,7 @@ void InformeDibujo::revisar() const {
         for (const P::Elemento& e : b.elementos) {
             if (e.clase != P::ClaseElemento::Barras || !m_c.cumple(e.condicion, fila, pagina)) continue;
             const InformeValor v = m_c.evaluar(e.barras, fila, pagina);
-            if (v.esNulo()) continue;
+            if (vacio(v)) continue;
             QVector<int> r;
             QString error;
             if (!pares(e, v, r, error))
@@ -133,7 +136,7 @@ void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int f
 void InformeDibujo::dibujarBarras(QPainter& p, const P::Elemento& e, const QRectF& r, int fila, int pagina,
                                   double k) const {
     const InformeValor v = m_c.evaluar(e.barras, fila, pagina);
-    if (v.esNulo()) return;
+    if (vacio(v)) return;
     QVector<int> pr;
     QString error;
     if (!pares(e, v, pr, error)) return; // revisar() ya lo rechazó antes de dibujar

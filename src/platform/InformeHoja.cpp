@@ -28,6 +28,11 @@ QImage InformeHoja::imagen(const InformeComposicion& c, const InformeDibujo& d, 
     return img;
 }
 
+QImage InformeHoja::imagenPagina() {
+    if (m_imagen.isNull() && m_pagina >= 0 && m_pagina < m_c.paginas()) m_imagen = imagen(m_c, m_d, m_pagina, m_dpi);
+    return m_imagen;
+}
+
 void InformeHoja::setPagina(int pagina) {
     if (pagina == m_pagina && !m_imagen.isNull()) return;
     m_pagina = pagina;
@@ -52,7 +57,7 @@ QSize InformeHoja::tamanoPagina() const {
 QSize InformeHoja::sizeHint() const { return tamanoPagina() + QSize(2 * Borde, 2 * Borde); }
 
 void InformeHoja::paintEvent(QPaintEvent*) {
-    if (m_imagen.isNull() && m_pagina >= 0 && m_pagina < m_c.paginas()) m_imagen = imagen(m_c, m_d, m_pagina, m_dpi);
+    imagenPagina();
     QPainter p(this);
     const QSize t = tamanoPagina();
     const int x = std::max(Borde, (width() - t.width()) / 2);

@@ -19,6 +19,8 @@ public:
     void setResolucion(double dpi);
     double resolucion() const { return m_dpi; }
 
+    // La página actual tal como se ve en la hoja (sin el borde ni la sombra).
+    QImage imagenPagina();
     // La página sola, como se ve en la hoja: blanca, a la resolución pedida.
     static QImage imagen(const InformeComposicion& c, const InformeDibujo& d, int pagina, double dpi);
 

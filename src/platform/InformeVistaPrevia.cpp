@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -90,6 +92,7 @@ InformeVistaPrevia::InformeVistaPrevia(const InformeComposicion& composicion, co
     m_desplazable->setWidget(m_hoja);
     m_desplazable->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_desplazable->setFocusPolicy(Qt::StrongFocus);
+    m_desplazable->viewport()->installEventFilter(this);
 
     lstGrupos = new QListWidget;
     lstGrupos->setObjectName(QStringLiteral("lstGrupos"));
@@ -145,8 +148,13 @@ InformeVistaPrevia::InformeVistaPrevia(const InformeComposicion& composicion, co
 }
 
 void InformeVistaPrevia::Form_Load() {
-    if (m_opciones.maximizada) setWindowState(windowState() | Qt::WindowMaximized);
-    else centrar();
+    if (m_opciones.maximizada) {
+        // también sin administrador de ventanas que atienda el pedido de maximizar
+        if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        centrar();
+    }
     m_desplazable->setFocus();
 }
 
@@ -190,9 +198,10 @@ void InformeVistaPrevia::aplicarZoom() {
     m_hoja->resize(std::max(m_hoja->sizeHint().width(), m_desplazable->viewport()->width()), m_hoja->sizeHint().height());
 }
 
-void InformeVistaPrevia::resizeEvent(QResizeEvent* e) {
-    Formulario::resizeEvent(e);
-    aplicarZoom();
+bool InformeVistaPrevia::eventFilter(QObject* objeto, QEvent* e) {
+    // los zoomes ajustados siguen al tamaño del lugar de la hoja
+    if (objeto == m_desplazable->viewport() && e->type() == QEvent::Resize) aplicarZoom();
+    return Formulario::eventFilter(objeto, e);
 }
 
 void InformeVistaPrevia::actualizar() {

@@ -44,7 +44,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void actualizar();

@@ -4,3 +4,6 @@ castrovel_prueba(prueba_informes_impresion LIB ui FUENTES
   ${CMAKE_CURRENT_LIST_DIR}/PruebaImpresionInforme.cpp ${CMAKE_CURRENT_LIST_DIR}/Herramientas.cpp)
 # Las pruebas usan el modelo de muestra y la fuente de barras de la carpeta del programa.
 add_dependencies(prueba_informes_impresion informes_programa)
+castrovel_prueba(prueba_informes_vista LIB ui FUENTES
+  ${CMAKE_CURRENT_LIST_DIR}/PruebaVistaPrevia.cpp ${CMAKE_CURRENT_LIST_DIR}/Herramientas.cpp)
+add_dependencies(prueba_informes_vista informes_programa)
