@@ -102,9 +102,23 @@ void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int f
             if (e.estilo.multilinea) {
                 p.drawText(r, int(e.estilo.alineacion) | Qt::TextWordWrap, t);
             } else {
+                // una línea: se mide una vez y se dibuja en su línea de base (sin armar párrafo)
                 const QFontMetricsF fm(f, p.device());
-                p.drawText(r, int(e.estilo.alineacion) | Qt::TextSingleLine | Qt::TextDontClip,
-                           recortado(t, fm, r.width()));
+                QString linea = t;
+                double ancho = fm.horizontalAdvance(linea);
+                if (ancho > r.width()) {
+                    linea = recortado(t, fm, r.width());
+                    ancho = fm.horizontalAdvance(linea);
+                }
+                const Qt::Alignment a = e.estilo.alineacion;
+                double x = r.left();
+                if (a & Qt::AlignRight) x = r.right() - ancho;
+                else if (a & Qt::AlignHCenter) x = r.left() + (r.width() - ancho) / 2;
+                const double alto = fm.ascent() + fm.descent();
+                double y = r.top() + (r.height() - alto) / 2;
+                if (a & Qt::AlignTop) y = r.top();
+                else if (a & Qt::AlignBottom) y = r.bottom() - alto;
+                p.drawText(QPointF(x, y + fm.ascent()), linea);
             }
             break;
         }

@@ -265,6 +265,49 @@ private slots:
         QVERIFY(QFile::exists(archivo));
     }
 
+    // Un modelo sin datos (como una boleta): fórmulas de texto y de número, las que no se pasan
+    // quedan con su valor inicial, y la posición sólo ordena.
+    void modeloSinDatos() {
+        const QString modelo = m_carpeta->ruta() + QStringLiteral("RptBoleta0.rpt");
+        escribir(modelo, R"(<informe papel="A4" margenes="10 10 10 10">
+  <formulas>
+    <formula nombre="Empresa"/><formula nombre="ImporteTotal" tipo="numero"/>
+    <formula nombre="Secuencia" tipo="numero"/><formula nombre="Otros_Conceptos"/>
+    <formula nombre="TipoPago" valor="SIN TIPO"/><formula nombre="BarCode"/>
+  </formulas>
+  <encabezadoInforme alto="40">
+    <texto x="0" y="0" ancho="150" alto="6">Empresa: {formula:Empresa}</texto>
+    <texto x="0" y="6" ancho="150" alto="6">Total: {formula:ImporteTotal|pesos} - secuencia {formula:Secuencia}</texto>
+    <texto x="0" y="12" ancho="150" alto="6" si="formula:Otros_Conceptos">Otros: {formula:Otros_Conceptos}</texto>
+    <texto x="0" y="18" ancho="150" alto="6">{formula:TipoPago}</texto>
+    <barras x="0" y="24" alto="12" ancho="150" valor="formula:BarCode"/>
+  </encabezadoInforme>
+</informe>)");
+        ControlInforme c;
+        c.Reiniciar();
+        c.setBotonImprimir(true);
+        c.setEstadoVentana(2);
+        c.setDestino(0);
+        c.setArchivoInforme(modelo);
+        c.setFormula(3, QStringLiteral("Empresa = 'O''Higgins S.A.'"));
+        c.setFormula(0, QStringLiteral("ImporteTotal = 1234.5"));
+        c.setFormula(9, QStringLiteral("Secuencia = 0"));
+        c.setFormula(4, QStringLiteral("Otros_Conceptos = ''"));
+        c.setFormula(5, QString());
+        c.setFormula(7, QStringLiteral("BarCode = '") + textoBarras(Numero) + u'\'');
+        const QString archivo = pdf(QStringLiteral("boleta.pdf"));
+        ControlInforme::proximoPdf(archivo);
+        QCOMPARE(c.imprimir(), 0);
+        const QStringList paginas = textoPdf(archivo);
+        QCOMPARE(paginas.size(), 1);
+        QVERIFY(paginas[0].contains(QStringLiteral("Empresa: O'Higgins S.A.")));
+        QVERIFY(paginas[0].contains(QStringLiteral("Total: $ 1.234,50 - secuencia 0")));
+        QVERIFY(!paginas[0].contains(QStringLiteral("Otros:")));
+        QVERIFY(paginas[0].contains(QStringLiteral("SIN TIPO")));
+        QCOMPARE(leerBarras(paginaPdf(archivo, 1, 300)), QStringList{Numero});
+        QCOMPARE(ControlInforme::impresiones()[0].formulas.first(), QStringLiteral("ImporteTotal = 1234.5"));
+    }
+
     // Destino 2 escribe el PDF pedido; destino 1 imprime en la impresora del programa sin diálogo.
     void destinos() {
         ControlInforme c;
