@@ -3,9 +3,9 @@
 // las fórmulas, y lo imprime. Las llamadas, en el orden en que las hacen las ventanas:
 //
 //   ControlInforme CrystalReport1{this};              // miembro de la ventana que imprime
-//   CrystalReport1.Reiniciar();                        // vuelve todo a su valor inicial
-//   CrystalReport1.setBotonImprimir(true);             // la vista previa ofrece "Imprimir..."
-//   CrystalReport1.setPanelGrupos(true);               // y la lista de grupos (informes con grupos)
+//   CrystalReport1.Reiniciar();                        // la operación sin argumentos
+//   CrystalReport1.setBotonImprimir(true);             // sí/no: la vista previa ofrece "Imprimir..."
+//   CrystalReport1.setPanelGrupos(true);               // sí/no: y la lista de sus grupos
 //   CrystalReport1.setEstadoVentana(2);                // 0 normal, 2 maximizada
 //   CrystalReport1.setDestino(0);                      // 0 vista previa, 1 impresora, 2 archivo PDF
 //   CrystalReport1.setArchivoInforme(gRutaSistema + "RptDDJJ.rpt");
@@ -13,6 +13,10 @@
 //   CrystalReport1.setFormula(0, "Indice = 17");
 //   CrystalReport1.setFormula(1, "Empresa = 'D''Angelo S.A.'");
 //   if (CrystalReport1.imprimir() != 0) MsgBox(CrystalReport1.ultimoError());
+//
+// Los ajustes fijos: los informes de la declaración hacen los cuatro de arriba; la boleta, los
+// mismos sin setPanelGrupos (sus modelos no tienen grupos). Después de Reiniciar() no hay botón
+// de imprimir ni panel, la ventana es normal y el destino es la vista previa.
 //
 // Fórmulas: "Nombre = valor", un texto entre comillas simples (comillas de adentro duplicadas) o
 // un número con "." decimal (InformeFormula). La posición sólo ordena: cada fórmula se busca por
@@ -28,8 +32,13 @@
 //
 // Destino 0: la vista previa (InformeVistaPrevia), modal sobre la ventana del control, con
 // zoom, páginas, "Imprimir..." (por el diálogo de impresión, en Dialogos::impresora()) y
-// "Guardar PDF..." (por el diálogo de archivo de Dialogos); imprimir() vuelve al cerrarla.
+// "Guardar PDF..." (por el diálogo de archivo de Dialogos); imprimir() vuelve al cerrarla con 0
+// (la vista misma avisa si la impresora o el PDF fallan).
 // Destino 1: directo a Dialogos::impresora(), sin diálogo. Destino 2: PDF en setArchivoDestino().
+//
+// Modelos: archivos ".rpt" en XML propio (InformeLector). El código de barras de una boleta se
+// dibuja con <barras valor="formula:BarCode"/>, barras exactas desde el texto de la fuente de
+// barras; también sirve un campo con la fuente "PF Interleaved 2 of 5" (RecursosFuente).
 //
 // Costura de pruebas: proximoPdf(ruta) deja en cola un archivo; mientras haya archivos en cola,
 // cada impresión va derecho a ese PDF, sin ventana, cualquiera sea el destino. Mientras el

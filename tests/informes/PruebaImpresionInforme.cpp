@@ -378,6 +378,19 @@ private slots:
         QCOMPARE(anchos, InformeBarras::elementos(pares, 3));
         QCOMPARE(leerBarras(img), QStringList{Numero});
 
+        // un modelo también puede escribir el texto de barras con la fuente: el PDF la lleva adentro
+        const QString modelo = m_carpeta->ruta() + QStringLiteral("ConFuente.rpt");
+        escribir(modelo, R"(<informe margenes="10 10 10 10"><formulas><formula nombre="BarCode"/></formulas>
+  <encabezadoInforme alto="30"><campo x="10" y="5" ancho="180" alto="20" familia="PF Interleaved 2 of 5" puntos="20"
+    valor="formula:BarCode"/></encabezadoInforme></informe>)");
+        ControlInforme c;
+        c.setArchivoInforme(modelo);
+        c.setFormula(0, QStringLiteral("BarCode = '") + texto + u'\'');
+        ControlInforme::proximoPdf(pdf(QStringLiteral("confuente.pdf")));
+        QCOMPARE(c.imprimir(), 0);
+        QVERIFY(correr(QStringLiteral("pdffonts"), {pdf(QStringLiteral("confuente.pdf"))}).contains(QStringLiteral("PFInterleaved2of5")));
+        QCOMPARE(leerBarras(paginaPdf(pdf(QStringLiteral("confuente.pdf")), 1, 300)), QStringList{Numero});
+
         QVERIFY(RecursosFuente::quitar(archivo));
         QVERIFY(!RecursosFuente::instalada(familia));
         QVERIFY(!RecursosFuente::quitar(archivo));
