@@ -47,11 +47,15 @@ void ControlInforme::Reiniciar() {
 }
 
 void ControlInforme::setArchivoDatos(int indice, const QString& ruta) {
-    if (indice == 0) m_archivoDatos = ruta;
-    else m_indiceDatosInvalido = indice;
+    if (indice == 0)
+        m_archivoDatos = ruta;
+    else
+        m_indiceDatosInvalido = indice;
 }
 
-QStringList ControlInforme::formulas() const { return m_formulas.values(); }
+QStringList ControlInforme::formulas() const {
+    return m_formulas.values();
+}
 
 int ControlInforme::fallar(const ErrorInforme& e) {
     m_ultimoCodigo = e.codigo();
@@ -70,12 +74,14 @@ int ControlInforme::imprimir() {
     try {
         if (m_indiceDatosInvalido >= 0)
             throw ErrorInforme(ErrorInforme::DatosIlegibles,
-                               QStringLiteral("El informe tiene un solo archivo de datos (el 0), no el %1.").arg(m_indiceDatosInvalido));
+                               QStringLiteral("El informe tiene un solo archivo de datos (el 0), no el %1.")
+                                   .arg(m_indiceDatosInvalido));
         const InformePlantilla plantilla = InformeLector::leerArchivo(m_archivoInforme);
 
         // Fórmulas: por nombre, con la clase que declara el modelo.
         QVector<InformeValor> valores;
-        for (const InformePlantilla::Formula& f : plantilla.formulas) valores << f.inicial;
+        for (const InformePlantilla::Formula& f : plantilla.formulas)
+            valores << f.inicial;
         for (auto it = m_formulas.cbegin(); it != m_formulas.cend(); ++it) {
             if (it.value().trimmed().isEmpty()) continue;
             QString nombre, error;
@@ -95,8 +101,9 @@ int ControlInforme::imprimir() {
                 throw ErrorInforme(ErrorInforme::TipoFormula,
                                    QStringLiteral("La fórmula '%1' del informe '%2' espera %3: %4.")
                                        .arg(plantilla.formulas[i].nombre, plantilla.nombre,
-                                            plantilla.formulas[i].numero ? QStringLiteral("un número")
-                                                                         : QStringLiteral("un texto entre comillas simples"),
+                                            plantilla.formulas[i].numero
+                                                ? QStringLiteral("un número")
+                                                : QStringLiteral("un texto entre comillas simples"),
                                             it.value()));
             valores[i] = v;
         }
@@ -114,7 +121,8 @@ int ControlInforme::imprimir() {
             InformeSalida::aPdf(dibujo, composicion, pdfCola);
         } else if (m_destino == 2) {
             if (m_archivoDestino.isEmpty())
-                throw ErrorInforme(ErrorInforme::Salida, QStringLiteral("Falta el nombre del archivo PDF del informe."));
+                throw ErrorInforme(ErrorInforme::Salida,
+                                   QStringLiteral("Falta el nombre del archivo PDF del informe."));
             InformeSalida::aPdf(dibujo, composicion, m_archivoDestino);
         } else if (m_destino == 1) {
             InformeSalida::aImpresora(dibujo, composicion, Dialogos::impresora(), 0, paginas - 1);
@@ -141,11 +149,17 @@ void ControlInforme::proximoPdf(const QString& ruta) {
     costura().registrar = true;
 }
 
-int ControlInforme::pdfPendientes() { return int(costura().pdfs.size()); }
+int ControlInforme::pdfPendientes() {
+    return int(costura().pdfs.size());
+}
 
-void ControlInforme::setRegistro(bool registrar) { costura().registrar = registrar; }
+void ControlInforme::setRegistro(bool registrar) {
+    costura().registrar = registrar;
+}
 
-const QList<ControlInforme::Impresion>& ControlInforme::impresiones() { return costura().impresiones; }
+const QList<ControlInforme::Impresion>& ControlInforme::impresiones() {
+    return costura().impresiones;
+}
 
 void ControlInforme::limpiarCostura() {
     costura().pdfs.clear();

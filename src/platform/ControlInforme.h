@@ -65,8 +65,10 @@ public:
     // --- ajustes fijos
     void setBotonImprimir(bool si) { m_botonImprimir = si; }
     void setPanelGrupos(bool si) { m_panelGrupos = si; }
-    void setEstadoVentana(int estado) { m_estadoVentana = estado; } // 0 normal, 1 minimizada (normal), 2 maximizada
-    void setDestino(int destino) { m_destino = destino; }           // 0 vista previa, 1 impresora, 2 archivo
+    void setEstadoVentana(int estado) {
+        m_estadoVentana = estado;
+    }                                                     // 0 normal, 1 minimizada (normal), 2 maximizada
+    void setDestino(int destino) { m_destino = destino; } // 0 vista previa, 1 impresora, 2 archivo
     void setArchivoDestino(const QString& ruta) { m_archivoDestino = ruta; }
     bool botonImprimir() const { return m_botonImprimir; }
     bool panelGrupos() const { return m_panelGrupos; }

@@ -21,7 +21,9 @@ bool InformeBarras::paresDeTextoFuente(const QString& texto, QVector<int>& pares
         } else if (c >= 192 && c <= 241) {
             pares << int(c - 142);
         } else {
-            error = QStringLiteral("el carácter '%1' (posición %2) no es del código de barras").arg(texto[i]).arg(i + 1);
+            error = QStringLiteral("el carácter '%1' (posición %2) no es del código de barras")
+                        .arg(texto[i])
+                        .arg(i + 1);
             return false;
         }
     }
@@ -37,7 +39,8 @@ bool InformeBarras::paresDeDigitos(const QString& digitosOriginal, QVector<int>&
             return false;
         }
     if (d.size() % 2) d.prepend(u'0');
-    for (qsizetype i = 0; i < d.size(); i += 2) pares << (d[i].unicode() - u'0') * 10 + (d[i + 1].unicode() - u'0');
+    for (qsizetype i = 0; i < d.size(); i += 2)
+        pares << (d[i].unicode() - u'0') * 10 + (d[i + 1].unicode() - u'0');
     return true;
 }
 

@@ -10,7 +10,8 @@ InformeComposicion::InformeComposicion(const InformePlantilla& plantilla, QVecto
     const int niveles = int(m_p.grupos.size());
     m_instancia.resize(niveles);
     m_acumGrupo.resize(niveles);
-    for (int n = 0; n < niveles; ++n) m_instancia[n].resize(m_filas.size());
+    for (int n = 0; n < niveles; ++n)
+        m_instancia[n].resize(m_filas.size());
     for (int i = 0; i < m_filas.size(); ++i) {
         bool cambia = i == 0;
         for (int n = 0; n < niveles; ++n) {
@@ -28,12 +29,14 @@ InformeComposicion::InformeComposicion(const InformePlantilla& plantilla, QVecto
 InformeComposicion::Acumulado InformeComposicion::acumuladoVacio() const {
     Acumulado a;
     for (int c : m_p.columnasSumadas)
-        a.sumas << (m_p.columnas[c].tipo == P::TipoColumna::Importe ? InformeValor::importe({}) : InformeValor::entero(0));
+        a.sumas << (m_p.columnas[c].tipo == P::TipoColumna::Importe ? InformeValor::importe({})
+                                                                    : InformeValor::entero(0));
     return a;
 }
 
 void InformeComposicion::acumular(Acumulado& a, const Fila& f) const {
-    for (int s = 0; s < m_p.columnasSumadas.size(); ++s) a.sumas[s] = a.sumas[s].mas(f[m_p.columnasSumadas[s]]);
+    for (int s = 0; s < m_p.columnasSumadas.size(); ++s)
+        a.sumas[s] = a.sumas[s].mas(f[m_p.columnasSumadas[s]]);
     ++a.cuenta;
 }
 
@@ -47,7 +50,8 @@ double InformeComposicion::altoVisible(const QList<P::Banda>& bandas, int fila) 
 void InformeComposicion::componer() {
     m_arriba = m_p.margenArriba;
     m_altoPie = 0;
-    for (const P::Banda& b : m_p.piesPagina) m_altoPie += b.alto;
+    for (const P::Banda& b : m_p.piesPagina)
+        m_altoPie += b.alto;
     m_abajo = m_p.pagina.height() - m_p.margenAbajo - m_altoPie;
 
     const int n = int(m_filas.size());
@@ -56,7 +60,8 @@ void InformeComposicion::componer() {
 
     m_enEncabezadoInforme = true;
     abrirPagina(primera);
-    for (const P::Banda& b : m_p.encabezadosInforme) colocar(b, primera);
+    for (const P::Banda& b : m_p.encabezadosInforme)
+        colocar(b, primera);
     m_enEncabezadoInforme = false;
     if (!m_encabezadoPuesto) ponerEncabezadosPagina(primera);
 
@@ -70,14 +75,17 @@ void InformeComposicion::componer() {
             }
         if (i > 0)
             for (int g = niveles - 1; g >= cambia; --g)
-                for (const P::Banda& b : m_p.grupos[g].pies) colocar(b, i - 1);
+                for (const P::Banda& b : m_p.grupos[g].pies)
+                    colocar(b, i - 1);
         if (cambia < niveles) {
             bool nueva = false;
-            for (int g = cambia; g < niveles && i > 0; ++g) nueva = nueva || m_p.grupos[g].paginaNueva;
+            for (int g = cambia; g < niveles && i > 0; ++g)
+                nueva = nueva || m_p.grupos[g].paginaNueva;
             if (nueva && m_y > m_inicioContenido) abrirPagina(i);
             // los encabezados no quedan solos al pie: van con el primer detalle
             double juntos = 0;
-            for (int g = cambia; g < niveles; ++g) juntos += altoVisible(m_p.grupos[g].encabezados, i);
+            for (int g = cambia; g < niveles; ++g)
+                juntos += altoVisible(m_p.grupos[g].encabezados, i);
             for (const P::Banda& b : m_p.detalles)
                 if (cumple(b.condicion, i, paginas() - 1)) {
                     juntos += b.alto;
@@ -88,15 +96,17 @@ void InformeComposicion::componer() {
                 abrirPagina(i);
             }
             for (int g = cambia; g < niveles; ++g) {
-                for (const P::Banda& b : m_p.grupos[g].encabezados) colocar(b, i);
+                for (const P::Banda& b : m_p.grupos[g].encabezados)
+                    colocar(b, i);
                 if (g == 0) {
                     const InformeValor clave = m_filas[i][m_p.grupos[0].columna];
-                    m_indiceGrupos.push_back({clave.esNulo() ? QStringLiteral("(sin dato)") : clave.formatear(),
-                                              paginas() - 1});
+                    m_indiceGrupos.push_back(
+                        {clave.esNulo() ? QStringLiteral("(sin dato)") : clave.formatear(), paginas() - 1});
                 }
             }
         }
-        for (const P::Banda& b : m_p.detalles) colocar(b, i);
+        for (const P::Banda& b : m_p.detalles)
+            colocar(b, i);
         Pagina& pag = m_paginas.last();
         if (pag.primeraFila < 0) pag.primeraFila = i;
         pag.ultimaFila = i;
@@ -104,8 +114,10 @@ void InformeComposicion::componer() {
     }
     if (n > 0)
         for (int g = niveles - 1; g >= 0; --g)
-            for (const P::Banda& b : m_p.grupos[g].pies) colocar(b, n - 1);
-    for (const P::Banda& b : m_p.piesInforme) colocar(b, n - 1);
+            for (const P::Banda& b : m_p.grupos[g].pies)
+                colocar(b, n - 1);
+    for (const P::Banda& b : m_p.piesInforme)
+        colocar(b, n - 1);
 }
 
 void InformeComposicion::abrirPagina(int fila) {
@@ -141,7 +153,7 @@ void InformeComposicion::colocar(const P::Banda& b, int fila) {
 }
 
 const InformeComposicion::Acumulado* InformeComposicion::acumuladoDe(const P::Expresion& e, int fila,
-                                                                      int pagina) const {
+                                                                     int pagina) const {
     switch (e.ambito) {
     case P::Ambito::Pagina:
         return pagina >= 0 && pagina < m_paginas.size() ? &m_paginas[pagina].acumulado : nullptr;
@@ -207,8 +219,10 @@ bool InformeComposicion::cumple(const P::Condicion& c, int fila, int pagina) con
 }
 
 QString InformeComposicion::texto(const QVector<P::Parte>& partes, int fila, int pagina) const {
-    if (partes.size() == 1 && partes[0].calculada) return evaluar(partes[0].expresion, fila, pagina).formatear(partes[0].formato);
+    if (partes.size() == 1 && partes[0].calculada)
+        return evaluar(partes[0].expresion, fila, pagina).formatear(partes[0].formato);
     QString t;
-    for (const P::Parte& p : partes) t += p.calculada ? evaluar(p.expresion, fila, pagina).formatear(p.formato) : p.fijo;
+    for (const P::Parte& p : partes)
+        t += p.calculada ? evaluar(p.expresion, fila, pagina).formatear(p.formato) : p.fijo;
     return t;
 }

@@ -68,7 +68,7 @@ private:
     QVector<Fila> m_filas;
     QDate m_hoy;
 
-    QVector<QVector<int>> m_instancia;      // [nivel][fila]: número de grupo de la fila
+    QVector<QVector<int>> m_instancia;       // [nivel][fila]: número de grupo de la fila
     QVector<QVector<Acumulado>> m_acumGrupo; // [nivel][grupo]
     Acumulado m_acumInforme;
 

@@ -11,18 +11,22 @@ using P = InformePlantilla;
 namespace {
 
 // Un valor vacío no dibuja nada (una fórmula que el programa no pasó).
-bool vacio(const InformeValor& v) { return v.formatear().isEmpty(); }
+bool vacio(const InformeValor& v) {
+    return v.formatear().isEmpty();
+}
 
 bool pares(const P::Elemento& e, const InformeValor& v, QVector<int>& r, QString& error) {
     const QString t = v.formatear();
-    return e.barrasDigitos ? InformeBarras::paresDeDigitos(t, r, error) : InformeBarras::paresDeTextoFuente(t, r, error);
+    return e.barrasDigitos ? InformeBarras::paresDeDigitos(t, r, error)
+                           : InformeBarras::paresDeTextoFuente(t, r, error);
 }
 
 // Quita caracteres del final hasta que el texto entre en el ancho (como un campo que no crece).
 QString recortado(const QString& t, const QFontMetricsF& fm, double ancho) {
     if (fm.horizontalAdvance(t) <= ancho) return t;
     qsizetype n = t.size();
-    while (n > 0 && fm.horizontalAdvance(t.left(n)) > ancho) --n;
+    while (n > 0 && fm.horizontalAdvance(t.left(n)) > ancho)
+        --n;
     return t.left(n);
 }
 
@@ -53,9 +57,10 @@ void InformeDibujo::revisar() const {
             QVector<int> r;
             QString error;
             if (!pares(e, v, r, error))
-                throw ErrorInforme(ErrorInforme::Barras,
-                                   QStringLiteral("El código de barras del informe '%1' no se puede dibujar: %2.")
-                                       .arg(m_p.nombre, error));
+                throw ErrorInforme(
+                    ErrorInforme::Barras,
+                    QStringLiteral("El código de barras del informe '%1' no se puede dibujar: %2.")
+                        .arg(m_p.nombre, error));
         }
     };
     auto tieneBarras = [](const P::Banda& b) {
@@ -76,7 +81,8 @@ void InformeDibujo::dibujar(QPainter& p, int pagina, double dpi) const {
     const double k = dpi / 25.4;
     const InformeComposicion::Pagina& pag = m_c.pagina(pagina);
     p.save();
-    for (const InformeComposicion::Colocada& c : pag.bandas) dibujarBanda(p, *c.banda, c.y, c.fila, pagina, k);
+    for (const InformeComposicion::Colocada& c : pag.bandas)
+        dibujarBanda(p, *c.banda, c.y, c.fila, pagina, k);
     double y = m_p.pagina.height() - m_p.margenAbajo - m_c.altoPiePagina();
     const int fila = pag.ultimaFila >= 0 ? pag.ultimaFila : (m_c.filas() > 0 ? m_c.filas() - 1 : -1);
     for (const P::Banda& b : m_p.piesPagina) {
@@ -87,7 +93,8 @@ void InformeDibujo::dibujar(QPainter& p, int pagina, double dpi) const {
     p.restore();
 }
 
-void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int fila, int pagina, double k) const {
+void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int fila, int pagina,
+                                 double k) const {
     const double x0 = m_p.margenIzquierdo;
     for (const P::Elemento& e : b.elementos) {
         if (!m_c.cumple(e.condicion, fila, pagina)) continue;
@@ -112,12 +119,16 @@ void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int f
                 }
                 const Qt::Alignment a = e.estilo.alineacion;
                 double x = r.left();
-                if (a & Qt::AlignRight) x = r.right() - ancho;
-                else if (a & Qt::AlignHCenter) x = r.left() + (r.width() - ancho) / 2;
+                if (a & Qt::AlignRight)
+                    x = r.right() - ancho;
+                else if (a & Qt::AlignHCenter)
+                    x = r.left() + (r.width() - ancho) / 2;
                 const double alto = fm.ascent() + fm.descent();
                 double y = r.top() + (r.height() - alto) / 2;
-                if (a & Qt::AlignTop) y = r.top();
-                else if (a & Qt::AlignBottom) y = r.bottom() - alto;
+                if (a & Qt::AlignTop)
+                    y = r.top();
+                else if (a & Qt::AlignBottom)
+                    y = r.bottom() - alto;
                 p.drawText(QPointF(x, y + fm.ascent()), linea);
             }
             break;

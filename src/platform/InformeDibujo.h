@@ -25,9 +25,10 @@ public:
     void dibujar(QPainter& pintor, int pagina, double dpi) const;
 
 private:
-    void dibujarBanda(QPainter& p, const InformePlantilla::Banda& b, double y, int fila, int pagina, double k) const;
-    void dibujarBarras(QPainter& p, const InformePlantilla::Elemento& e, const QRectF& r, int fila, int pagina,
-                       double k) const;
+    void dibujarBanda(QPainter& p, const InformePlantilla::Banda& b, double y, int fila, int pagina,
+                      double k) const;
+    void dibujarBarras(QPainter& p, const InformePlantilla::Elemento& e, const QRectF& r, int fila,
+                       int pagina, double k) const;
     const QFont& fuente(const InformePlantilla::Elemento& e) const;
 
     const InformeComposicion& m_c;

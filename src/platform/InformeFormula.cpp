@@ -3,8 +3,9 @@
 #include <QRegularExpression>
 
 bool InformeFormula::leer(const QString& texto, QString& nombre, InformeValor& valor, QString& error) {
-    static const QRegularExpression formula(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*(.*?)\\s*$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression formula(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*(.*?)\\s*$"),
+        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     const QRegularExpressionMatch m = formula.match(texto);
     if (!m.hasMatch()) {

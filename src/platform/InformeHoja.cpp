@@ -29,7 +29,8 @@ QImage InformeHoja::imagen(const InformeComposicion& c, const InformeDibujo& d, 
 }
 
 QImage InformeHoja::imagenPagina() {
-    if (m_imagen.isNull() && m_pagina >= 0 && m_pagina < m_c.paginas()) m_imagen = imagen(m_c, m_d, m_pagina, m_dpi);
+    if (m_imagen.isNull() && m_pagina >= 0 && m_pagina < m_c.paginas())
+        m_imagen = imagen(m_c, m_d, m_pagina, m_dpi);
     return m_imagen;
 }
 
@@ -54,7 +55,9 @@ QSize InformeHoja::tamanoPagina() const {
     return QSize(int(std::lround(mm.width() / 25.4 * m_dpi)), int(std::lround(mm.height() / 25.4 * m_dpi)));
 }
 
-QSize InformeHoja::sizeHint() const { return tamanoPagina() + QSize(2 * Borde, 2 * Borde); }
+QSize InformeHoja::sizeHint() const {
+    return tamanoPagina() + QSize(2 * Borde, 2 * Borde);
+}
 
 void InformeHoja::paintEvent(QPaintEvent*) {
     imagenPagina();

@@ -64,20 +64,23 @@ private:
     void permitir(std::initializer_list<const char*> nombres) {
         for (const QXmlStreamAttribute& a : m_x.attributes()) {
             bool ok = false;
-            for (const char* n : nombres) ok = ok || a.name() == QLatin1String(n);
+            for (const char* n : nombres)
+                ok = ok || a.name() == QLatin1String(n);
             if (!ok) falla(QStringLiteral("<%1> no admite el atributo '%2'").arg(m_x.name(), a.name()));
         }
     }
 
     double medida(const char* n, bool requerida, double omision = 0) {
         if (!tiene(n)) {
-            if (requerida) falla(QStringLiteral("a <%1> le falta el atributo '%2'").arg(m_x.name(), QLatin1String(n)));
+            if (requerida)
+                falla(QStringLiteral("a <%1> le falta el atributo '%2'").arg(m_x.name(), QLatin1String(n)));
             return omision;
         }
         bool ok = false;
         const double v = atr(n).toDouble(&ok);
         if (!ok || v < 0 || v > 10000)
-            falla(QStringLiteral("'%1' debe ser una medida en milímetros (con punto decimal)").arg(QLatin1String(n)));
+            falla(QStringLiteral("'%1' debe ser una medida en milímetros (con punto decimal)")
+                      .arg(QLatin1String(n)));
         return v;
     }
 
@@ -97,7 +100,8 @@ private:
     }
 
     void sinHijos() {
-        if (m_x.readNextStartElement()) falla(QStringLiteral("<%1> no lleva elementos adentro").arg(m_x.name()));
+        if (m_x.readNextStartElement())
+            falla(QStringLiteral("<%1> no lleva elementos adentro").arg(m_x.name()));
         revisarXml();
     }
 
@@ -123,7 +127,8 @@ private:
         } else if (orientacion != u"vertical") {
             falla(QStringLiteral("la orientación debe ser \"vertical\" u \"horizontal\""));
         }
-        if (m_p.pagina.width() < 20 || m_p.pagina.height() < 20) falla(QStringLiteral("la página es demasiado chica"));
+        if (m_p.pagina.width() < 20 || m_p.pagina.height() < 20)
+            falla(QStringLiteral("la página es demasiado chica"));
         if (tiene("margenes")) {
             const QStringList m = atr("margenes").split(u' ', Qt::SkipEmptyParts);
             bool ok = m.size() == 4;
@@ -159,7 +164,9 @@ private:
             } else if (n == u"encabezadoPagina") {
                 m_p.encabezadosPagina << leerBanda(P::ClaseBanda::EncabezadoPagina, -1);
             } else if (n == u"grupo") {
-                if (grupoLeido) falla(QStringLiteral("los grupos se anidan uno adentro del otro, no van uno al lado del otro"));
+                if (grupoLeido)
+                    falla(QStringLiteral(
+                        "los grupos se anidan uno adentro del otro, no van uno al lado del otro"));
                 grupoLeido = true;
                 leerGrupo();
             } else if (n == u"detalle") {
@@ -178,7 +185,8 @@ private:
         for (P::Banda& b : m_p.detalles) {
             auto interno = [&](P::Expresion& e) {
                 if (e.grupo == -2) {
-                    if (m_p.grupos.isEmpty()) falla(QStringLiteral("@grupo en el detalle sin ningún <grupo>"));
+                    if (m_p.grupos.isEmpty())
+                        falla(QStringLiteral("@grupo en el detalle sin ningún <grupo>"));
                     e.grupo = int(m_p.grupos.size()) - 1;
                 }
             };
@@ -186,7 +194,8 @@ private:
             for (P::Elemento& e : b.elementos) {
                 interno(e.condicion.expresion);
                 interno(e.barras);
-                for (P::Parte& p : e.partes) interno(p.expresion);
+                for (P::Parte& p : e.partes)
+                    interno(p.expresion);
             }
         }
     }
@@ -199,8 +208,10 @@ private:
             P::Formula f;
             f.nombre = atr("nombre");
             static const QRegularExpression nombre(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-            if (!nombre.match(f.nombre).hasMatch()) falla(QStringLiteral("el nombre de fórmula '%1' no sirve").arg(f.nombre));
-            if (m_p.formula(f.nombre) >= 0) falla(QStringLiteral("la fórmula '%1' está dos veces").arg(f.nombre));
+            if (!nombre.match(f.nombre).hasMatch())
+                falla(QStringLiteral("el nombre de fórmula '%1' no sirve").arg(f.nombre));
+            if (m_p.formula(f.nombre) >= 0)
+                falla(QStringLiteral("la fórmula '%1' está dos veces").arg(f.nombre));
             const QString tipo = tiene("tipo") ? atr("tipo") : QStringLiteral("texto");
             if (tipo == u"numero") {
                 f.numero = true;
@@ -223,30 +234,40 @@ private:
         m_p.conDatos = true;
         m_p.tabla = atr("tabla");
         static const QRegularExpression nombre(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-        if (!nombre.match(m_p.tabla).hasMatch()) falla(QStringLiteral("<datos> necesita el nombre de una tabla"));
+        if (!nombre.match(m_p.tabla).hasMatch())
+            falla(QStringLiteral("<datos> necesita el nombre de una tabla"));
         while (m_x.readNextStartElement()) {
             const auto n = m_x.name();
             if (n == u"columna") {
                 permitir({"nombre", "tipo"});
                 P::Columna c;
                 c.nombre = atr("nombre");
-                if (!nombre.match(c.nombre).hasMatch()) falla(QStringLiteral("el nombre de columna '%1' no sirve").arg(c.nombre));
-                if (m_p.columna(c.nombre) >= 0) falla(QStringLiteral("la columna '%1' está dos veces").arg(c.nombre));
+                if (!nombre.match(c.nombre).hasMatch())
+                    falla(QStringLiteral("el nombre de columna '%1' no sirve").arg(c.nombre));
+                if (m_p.columna(c.nombre) >= 0)
+                    falla(QStringLiteral("la columna '%1' está dos veces").arg(c.nombre));
                 const QString t = tiene("tipo") ? atr("tipo") : QStringLiteral("texto");
-                if (t == u"texto") c.tipo = P::TipoColumna::Texto;
-                else if (t == u"entero") c.tipo = P::TipoColumna::Entero;
-                else if (t == u"importe") c.tipo = P::TipoColumna::Importe;
-                else if (t == u"fecha") c.tipo = P::TipoColumna::Fecha;
-                else falla(QStringLiteral("el tipo de columna debe ser texto, entero, importe o fecha"));
+                if (t == u"texto")
+                    c.tipo = P::TipoColumna::Texto;
+                else if (t == u"entero")
+                    c.tipo = P::TipoColumna::Entero;
+                else if (t == u"importe")
+                    c.tipo = P::TipoColumna::Importe;
+                else if (t == u"fecha")
+                    c.tipo = P::TipoColumna::Fecha;
+                else
+                    falla(QStringLiteral("el tipo de columna debe ser texto, entero, importe o fecha"));
                 m_p.columnas << c;
             } else if (n == u"filtro") {
-                permitir({"columna", "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual", "nulo"});
+                permitir(
+                    {"columna", "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual", "nulo"});
                 P::Filtro f;
                 f.columna = columnaDeclarada(atr("columna"));
                 if (tiene("nulo")) {
                     f.nulo = true;
                     f.operador = siNo("nulo", true) ? P::Operador::Igual : P::Operador::Distinto;
-                    if (m_x.attributes().size() != 2) falla(QStringLiteral("un filtro con 'nulo' no lleva otra comparación"));
+                    if (m_x.attributes().size() != 2)
+                        falla(QStringLiteral("un filtro con 'nulo' no lleva otra comparación"));
                 } else {
                     QString valor;
                     f.operador = operador(valor, true);
@@ -318,11 +339,13 @@ private:
         const QString n = m_x.name().toString();
         P::Elemento e;
         if (n == u"texto" || n == u"campo") {
-            permitir({"x", "y", "ancho", "alto", "valor", "formato", "familia", "puntos", "negrita", "cursiva",
-                      "subrayado", "color", "alinear", "vertical", "multilinea", "si", "igual", "distinto",
-                      "menor", "mayor", "menorIgual", "mayorIgual"});
+            permitir({"x",       "y",        "ancho",      "alto",      "valor",     "formato",
+                      "familia", "puntos",   "negrita",    "cursiva",   "subrayado", "color",
+                      "alinear", "vertical", "multilinea", "si",        "igual",     "distinto",
+                      "menor",   "mayor",    "menorIgual", "mayorIgual"});
             e.clase = P::ClaseElemento::Texto;
-            e.rect = QRectF(medida("x", true), medida("y", true), medida("ancho", true), medida("alto", true));
+            e.rect =
+                QRectF(medida("x", true), medida("y", true), medida("ancho", true), medida("alto", true));
             e.estilo = m_p.estilo;
             leerEstilo(e.estilo);
             e.condicion = condicion(b);
@@ -334,7 +357,9 @@ private:
                 e.partes << parte;
                 sinHijos();
             } else {
-                if (tiene("valor") || tiene("formato")) falla(QStringLiteral("<texto> lleva el texto adentro; 'valor' y 'formato' son de <campo>"));
+                if (tiene("valor") || tiene("formato"))
+                    falla(
+                        QStringLiteral("<texto> lleva el texto adentro; 'valor' y 'formato' son de <campo>"));
                 const QString texto = m_x.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
                 revisarXml();
                 e.partes = partes(texto, b);
@@ -343,40 +368,48 @@ private:
             permitir({"x1", "y1", "x2", "y2", "grosor", "color", "si", "igual", "distinto", "menor", "mayor",
                       "menorIgual", "mayorIgual"});
             e.clase = P::ClaseElemento::Linea;
-            e.rect = QRectF(QPointF(medida("x1", true), medida("y1", true)), QPointF(medida("x2", true), medida("y2", true)));
+            e.rect = QRectF(QPointF(medida("x1", true), medida("y1", true)),
+                            QPointF(medida("x2", true), medida("y2", true)));
             e.grosor = medida("grosor", false, 0.2);
             e.borde = color("color", Qt::black);
             e.condicion = condicion(b);
             sinHijos();
         } else if (n == u"caja") {
-            permitir({"x", "y", "ancho", "alto", "grosor", "borde", "relleno", "si", "igual", "distinto", "menor",
-                      "mayor", "menorIgual", "mayorIgual"});
+            permitir({"x", "y", "ancho", "alto", "grosor", "borde", "relleno", "si", "igual", "distinto",
+                      "menor", "mayor", "menorIgual", "mayorIgual"});
             e.clase = P::ClaseElemento::Caja;
-            e.rect = QRectF(medida("x", true), medida("y", true), medida("ancho", true), medida("alto", true));
+            e.rect =
+                QRectF(medida("x", true), medida("y", true), medida("ancho", true), medida("alto", true));
             e.grosor = medida("grosor", false, 0.2);
             e.borde = color("borde", Qt::black);
             e.relleno = color("relleno", QColor());
             e.condicion = condicion(b);
             sinHijos();
         } else if (n == u"barras") {
-            permitir({"x", "y", "ancho", "alto", "modulo", "valor", "codificacion", "relacion", "silencio", "si",
-                      "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual"});
+            permitir({"x", "y", "ancho", "alto", "modulo", "valor", "codificacion", "relacion", "silencio",
+                      "si", "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual"});
             e.clase = P::ClaseElemento::Barras;
-            e.rect = QRectF(medida("x", true), medida("y", true), medida("ancho", false), medida("alto", true));
-            if (tiene("ancho") && tiene("modulo")) falla(QStringLiteral("<barras> lleva 'ancho' o 'modulo', no los dos"));
+            e.rect =
+                QRectF(medida("x", true), medida("y", true), medida("ancho", false), medida("alto", true));
+            if (tiene("ancho") && tiene("modulo"))
+                falla(QStringLiteral("<barras> lleva 'ancho' o 'modulo', no los dos"));
             e.modulo = tiene("ancho") ? 0 : medida("modulo", false, 0.33);
-            if (!tiene("ancho") && e.modulo < 0.1) falla(QStringLiteral("el módulo de las barras no puede ser menor que 0.1 mm"));
+            if (!tiene("ancho") && e.modulo < 0.1)
+                falla(QStringLiteral("el módulo de las barras no puede ser menor que 0.1 mm"));
             e.relacion = medida("relacion", false, 3);
-            if (e.relacion < 2 || e.relacion > 3) falla(QStringLiteral("la relación de las barras va de 2 a 3"));
+            if (e.relacion < 2 || e.relacion > 3)
+                falla(QStringLiteral("la relación de las barras va de 2 a 3"));
             e.silencio = medida("silencio", false, 10);
             const QString cod = tiene("codificacion") ? atr("codificacion") : QStringLiteral("fuente");
-            if (cod != u"fuente" && cod != u"digitos") falla(QStringLiteral("la codificación debe ser \"fuente\" o \"digitos\""));
+            if (cod != u"fuente" && cod != u"digitos")
+                falla(QStringLiteral("la codificación debe ser \"fuente\" o \"digitos\""));
             e.barrasDigitos = cod == u"digitos";
             e.barras = expresion(atr("valor"), b);
             e.condicion = condicion(b);
             sinHijos();
         } else {
-            falla(QStringLiteral("<%1> no es un elemento de banda (texto, campo, linea, caja, barras)").arg(n));
+            falla(
+                QStringLiteral("<%1> no es un elemento de banda (texto, campo, linea, caja, barras)").arg(n));
         }
         return e;
     }
@@ -385,7 +418,8 @@ private:
         if (tiene("familia")) s.familia = atr("familia");
         if (tiene("puntos")) {
             s.puntos = medida("puntos", true);
-            if (s.puntos < 1 || s.puntos > 200) falla(QStringLiteral("el tamaño de letra va de 1 a 200 puntos"));
+            if (s.puntos < 1 || s.puntos > 200)
+                falla(QStringLiteral("el tamaño de letra va de 1 a 200 puntos"));
         }
         s.negrita = siNo("negrita", s.negrita);
         s.cursiva = siNo("cursiva", s.cursiva);
@@ -396,17 +430,25 @@ private:
         Qt::Alignment v = s.alineacion & Qt::AlignVertical_Mask;
         if (tiene("alinear")) {
             const QString a = atr("alinear");
-            if (a == u"izquierda") h = Qt::AlignLeft;
-            else if (a == u"centro") h = Qt::AlignHCenter;
-            else if (a == u"derecha") h = Qt::AlignRight;
-            else falla(QStringLiteral("'alinear' debe ser izquierda, centro o derecha"));
+            if (a == u"izquierda")
+                h = Qt::AlignLeft;
+            else if (a == u"centro")
+                h = Qt::AlignHCenter;
+            else if (a == u"derecha")
+                h = Qt::AlignRight;
+            else
+                falla(QStringLiteral("'alinear' debe ser izquierda, centro o derecha"));
         }
         if (tiene("vertical")) {
             const QString a = atr("vertical");
-            if (a == u"arriba") v = Qt::AlignTop;
-            else if (a == u"centro") v = Qt::AlignVCenter;
-            else if (a == u"abajo") v = Qt::AlignBottom;
-            else falla(QStringLiteral("'vertical' debe ser arriba, centro o abajo"));
+            if (a == u"arriba")
+                v = Qt::AlignTop;
+            else if (a == u"centro")
+                v = Qt::AlignVCenter;
+            else if (a == u"abajo")
+                v = Qt::AlignBottom;
+            else
+                falla(QStringLiteral("'vertical' debe ser arriba, centro o abajo"));
         }
         s.alineacion = h | v;
     }
@@ -458,7 +500,8 @@ private:
             e.indice = columnaDeclarada(nombre);
             const P::TipoColumna t = tipoColumna(e.indice);
             if (t != P::TipoColumna::Entero && t != P::TipoColumna::Importe)
-                falla(QStringLiteral("sólo se suman columnas enteras o de importes ('%1' no lo es)").arg(nombre));
+                falla(QStringLiteral("sólo se suman columnas enteras o de importes ('%1' no lo es)")
+                          .arg(nombre));
             e.suma = int(m_p.columnasSumadas.indexOf(e.indice));
             if (e.suma < 0) {
                 e.suma = int(m_p.columnasSumadas.size());
@@ -477,20 +520,28 @@ private:
             falla(QStringLiteral("la expresión '%1' no se entiende").arg(texto));
         }
         const bool acumula = e.clase == P::Clase::Suma || e.clase == P::Clase::Cuenta;
-        if (!ambito.isNull() && !acumula) falla(QStringLiteral("sólo suma y cuenta llevan @ámbito ('%1')").arg(texto));
+        if (!ambito.isNull() && !acumula)
+            falla(QStringLiteral("sólo suma y cuenta llevan @ámbito ('%1')").arg(texto));
         if (acumula) {
-            const bool deGrupo = b.clase == P::ClaseBanda::EncabezadoGrupo || b.clase == P::ClaseBanda::PieGrupo;
-            const bool dePagina = b.clase == P::ClaseBanda::EncabezadoPagina || b.clase == P::ClaseBanda::PiePagina;
-            if (ambito.isNull()) ambito = deGrupo ? QStringLiteral("grupo") : (dePagina ? QStringLiteral("pagina") : QStringLiteral("informe"));
+            const bool deGrupo =
+                b.clase == P::ClaseBanda::EncabezadoGrupo || b.clase == P::ClaseBanda::PieGrupo;
+            const bool dePagina =
+                b.clase == P::ClaseBanda::EncabezadoPagina || b.clase == P::ClaseBanda::PiePagina;
+            if (ambito.isNull())
+                ambito = deGrupo ? QStringLiteral("grupo")
+                                 : (dePagina ? QStringLiteral("pagina") : QStringLiteral("informe"));
             if (ambito == u"informe") {
                 e.ambito = P::Ambito::Informe;
             } else if (ambito == u"pagina") {
                 e.ambito = P::Ambito::Pagina;
             } else if (ambito == u"grupo") {
                 e.ambito = P::Ambito::Grupo;
-                if (deGrupo) e.grupo = b.grupo;
-                else if (b.clase == P::ClaseBanda::Detalle) e.grupo = -2; // el más interno, al final
-                else falla(QStringLiteral("@grupo sólo va en las bandas de grupo y de detalle"));
+                if (deGrupo)
+                    e.grupo = b.grupo;
+                else if (b.clase == P::ClaseBanda::Detalle)
+                    e.grupo = -2; // el más interno, al final
+                else
+                    falla(QStringLiteral("@grupo sólo va en las bandas de grupo y de detalle"));
             } else {
                 falla(QStringLiteral("el ámbito '%1' no existe (grupo, informe, pagina)").arg(ambito));
             }
@@ -503,7 +554,7 @@ private:
         QString fijo;
         for (qsizetype i = 0; i < texto.size(); ++i) {
             const QChar c = texto[i];
-            if (c == u'}' ) {
+            if (c == u'}') {
                 if (i + 1 < texto.size() && texto[i + 1] == u'}') {
                     fijo += u'}';
                     ++i;
@@ -562,7 +613,8 @@ private:
                 ++cuantos;
             }
         if (cuantos > 1) falla(QStringLiteral("una condición lleva una sola comparación"));
-        if (requerido && cuantos == 0) falla(QStringLiteral("a <%1> le falta la comparación (igual, distinto, ...)").arg(m_x.name()));
+        if (requerido && cuantos == 0)
+            falla(QStringLiteral("a <%1> le falta la comparación (igual, distinto, ...)").arg(m_x.name()));
         return r;
     }
 
@@ -576,7 +628,8 @@ private:
                 falla(QStringLiteral("'%1' no es un número entero").arg(texto));
             return v;
         case P::TipoColumna::Importe:
-            if (!leerNumero(texto, v)) falla(QStringLiteral("'%1' no es un número (con punto decimal)").arg(texto));
+            if (!leerNumero(texto, v))
+                falla(QStringLiteral("'%1' no es un número (con punto decimal)").arg(texto));
             return v;
         case P::TipoColumna::Fecha: {
             const QDate d = Formatos::leerFecha(texto);
@@ -605,7 +658,7 @@ private:
             break;
         case P::Clase::Formula:
             c.valor = literal(valor, m_p.formulas[c.expresion.indice].numero ? P::TipoColumna::Importe
-                                                                            : P::TipoColumna::Texto);
+                                                                             : P::TipoColumna::Texto);
             break;
         case P::Clase::Hoy:
             c.valor = literal(valor, P::TipoColumna::Fecha);
@@ -630,8 +683,9 @@ InformePlantilla InformeLector::leerArchivo(const QString& ruta) {
         throw ErrorInforme(ErrorInforme::PlantillaNoEncontrada,
                            QStringLiteral("No se encuentra el modelo de informe '%1'.").arg(ruta));
     if (!f.open(QIODevice::ReadOnly))
-        throw ErrorInforme(ErrorInforme::PlantillaNoEncontrada,
-                           QStringLiteral("No se puede leer el modelo de informe '%1': %2.").arg(ruta, f.errorString()));
+        throw ErrorInforme(
+            ErrorInforme::PlantillaNoEncontrada,
+            QStringLiteral("No se puede leer el modelo de informe '%1': %2.").arg(ruta, f.errorString()));
     return leer(f.readAll(), nombre);
 }
 

@@ -22,16 +22,16 @@ public:
 
     struct Expresion {
         Clase clase = Clase::Literal;
-        InformeValor literal;  // Literal
-        int indice = -1;       // Formula: en formulas; Columna y Suma: en columnas
-        int suma = -1;         // Suma: en columnasSumadas
+        InformeValor literal; // Literal
+        int indice = -1;      // Formula: en formulas; Columna y Suma: en columnas
+        int suma = -1;        // Suma: en columnasSumadas
         Ambito ambito = Ambito::Banda;
-        int grupo = -1;        // Suma y Cuenta de ámbito grupo, ya resuelto: índice en grupos
+        int grupo = -1; // Suma y Cuenta de ámbito grupo, ya resuelto: índice en grupos
     };
 
     // Texto fijo con partes calculadas ("Página {pagina} de {paginas}").
     struct Parte {
-        QString fijo;          // sin expresión: se copia tal cual
+        QString fijo; // sin expresión: se copia tal cual
         bool calculada = false;
         Expresion expresion;
         InformeValor::Formato formato = InformeValor::Formato::PorOmision;
@@ -60,26 +60,32 @@ public:
     enum class ClaseElemento { Texto, Linea, Caja, Barras };
     struct Elemento {
         ClaseElemento clase = ClaseElemento::Texto;
-        QRectF rect;             // Linea: de topLeft a bottomRight
-        Estilo estilo;           // Texto
-        QVector<Parte> partes;   // Texto (un campo es un texto de una sola parte calculada)
-        double grosor = 0.2;     // Linea y borde de Caja, en mm; 0 sin borde
+        QRectF rect;           // Linea: de topLeft a bottomRight
+        Estilo estilo;         // Texto
+        QVector<Parte> partes; // Texto (un campo es un texto de una sola parte calculada)
+        double grosor = 0.2;   // Linea y borde de Caja, en mm; 0 sin borde
         QColor borde = Qt::black;
-        QColor relleno;          // Caja; inválido = sin relleno
-        Expresion barras;        // Barras: el texto de barras o los dígitos
+        QColor relleno;             // Caja; inválido = sin relleno
+        Expresion barras;           // Barras: el texto de barras o los dígitos
         bool barrasDigitos = false; // Barras: el valor son dígitos, no el texto de la fuente
-        double modulo = 0.33;    // Barras: ancho del elemento angosto en mm (0: se ajusta al ancho)
-        double relacion = 3;     // Barras: ancho / angosto
-        double silencio = 10;    // Barras: zona en blanco a cada lado, en módulos
+        double modulo = 0.33;       // Barras: ancho del elemento angosto en mm (0: se ajusta al ancho)
+        double relacion = 3;        // Barras: ancho / angosto
+        double silencio = 10;       // Barras: zona en blanco a cada lado, en módulos
         Condicion condicion;
     };
 
     enum class ClaseBanda {
-        EncabezadoInforme, EncabezadoPagina, EncabezadoGrupo, Detalle, PieGrupo, PieInforme, PiePagina
+        EncabezadoInforme,
+        EncabezadoPagina,
+        EncabezadoGrupo,
+        Detalle,
+        PieGrupo,
+        PieInforme,
+        PiePagina
     };
     struct Banda {
         ClaseBanda clase = ClaseBanda::Detalle;
-        int grupo = -1;          // bandas de grupo
+        int grupo = -1; // bandas de grupo
         double alto = 0;
         bool saltoAntes = false; // empieza en una página nueva (salvo al principio de una página)
         bool saltoDespues = false;
@@ -88,7 +94,7 @@ public:
     };
 
     struct Grupo {
-        int columna = -1;        // en columnas
+        int columna = -1;         // en columnas
         bool paginaNueva = false; // cada grupo, salvo el primero, empieza en página nueva
         QList<Banda> encabezados;
         QList<Banda> pies;
@@ -102,15 +108,15 @@ public:
 
     struct Formula {
         QString nombre;
-        bool numero = false;     // si no, texto
-        InformeValor inicial;    // valor cuando el programa no la pasa
+        bool numero = false;  // si no, texto
+        InformeValor inicial; // valor cuando el programa no la pasa
     };
 
     struct Filtro {
         int columna = -1;
         Operador operador = Operador::Igual;
-        Expresion valor;         // Literal o Formula
-        bool nulo = false;       // "es nulo" / "no es nulo" (operador Igual / Distinto)
+        Expresion valor;   // Literal o Formula
+        bool nulo = false; // "es nulo" / "no es nulo" (operador Igual / Distinto)
     };
 
     struct Orden {
@@ -119,11 +125,11 @@ public:
     };
 
     // --- el modelo
-    QString nombre;              // el del archivo, para el título y el PDF
-    QSizeF pagina{210, 297};     // ya con la orientación aplicada
+    QString nombre;          // el del archivo, para el título y el PDF
+    QSizeF pagina{210, 297}; // ya con la orientación aplicada
     bool horizontal = false;
     double margenArriba = 10, margenAbajo = 10, margenIzquierdo = 10, margenDerecho = 10;
-    Estilo estilo;               // de omisión para los textos
+    Estilo estilo; // de omisión para los textos
 
     QVector<Formula> formulas;
 
@@ -134,10 +140,10 @@ public:
     QVector<Orden> orden;
     QVector<int> columnasSumadas; // columnas que alguna suma usa
 
-    QVector<Grupo> grupos;       // del más externo al más interno
+    QVector<Grupo> grupos; // del más externo al más interno
     QList<Banda> encabezadosInforme, encabezadosPagina, detalles, piesInforme, piesPagina;
 
-    int formula(const QString& nombre) const;  // índice sin distinguir mayúsculas; -1 si no está
+    int formula(const QString& nombre) const; // índice sin distinguir mayúsculas; -1 si no está
     int columna(const QString& nombre) const;
     double anchoUtil() const { return pagina.width() - margenIzquierdo - margenDerecho; }
 };

@@ -27,8 +27,9 @@ void InformeSalida::aPdf(const InformeDibujo& dibujo, const InformeComposicion& 
         QFile prueba(ruta);
         const bool existia = prueba.exists();
         if (!prueba.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw ErrorInforme(ErrorInforme::Salida, QStringLiteral("No se puede escribir el archivo '%1': %2.")
-                                                         .arg(ruta, prueba.errorString()));
+            throw ErrorInforme(
+                ErrorInforme::Salida,
+                QStringLiteral("No se puede escribir el archivo '%1': %2.").arg(ruta, prueba.errorString()));
         prueba.close();
         if (!existia) prueba.remove();
     }
@@ -39,13 +40,15 @@ void InformeSalida::aPdf(const InformeDibujo& dibujo, const InformeComposicion& 
     pdf.setCreator(QStringLiteral("Castrovel"));
     QPainter p;
     if (!p.begin(&pdf))
-        throw ErrorInforme(ErrorInforme::Salida, QStringLiteral("No se puede escribir el archivo '%1'.").arg(ruta));
+        throw ErrorInforme(ErrorInforme::Salida,
+                           QStringLiteral("No se puede escribir el archivo '%1'.").arg(ruta));
     for (int i = 0; i < c.paginas(); ++i) {
         if (i > 0) pdf.newPage();
         dibujo.dibujar(p, i, ResolucionPdf);
     }
     if (!p.end())
-        throw ErrorInforme(ErrorInforme::Salida, QStringLiteral("No se pudo terminar el archivo '%1'.").arg(ruta));
+        throw ErrorInforme(ErrorInforme::Salida,
+                           QStringLiteral("No se pudo terminar el archivo '%1'.").arg(ruta));
 }
 
 void InformeSalida::aImpresora(const InformeDibujo& dibujo, const InformeComposicion& c, QPrinter& impresora,
@@ -57,9 +60,10 @@ void InformeSalida::aImpresora(const InformeDibujo& dibujo, const InformeComposi
     hasta = std::min(hasta, c.paginas() - 1);
     QPainter p;
     if (!p.begin(&impresora))
-        throw ErrorInforme(ErrorInforme::Salida, QStringLiteral("No se puede imprimir en '%1'.")
-                                                     .arg(impresora.printerName().isEmpty() ? impresora.outputFileName()
-                                                                                             : impresora.printerName()));
+        throw ErrorInforme(ErrorInforme::Salida,
+                           QStringLiteral("No se puede imprimir en '%1'.")
+                               .arg(impresora.printerName().isEmpty() ? impresora.outputFileName()
+                                                                      : impresora.printerName()));
     for (int i = desde; i <= hasta; ++i) {
         if (i > desde) impresora.newPage();
         dibujo.dibujar(p, i, impresora.resolution());

@@ -9,7 +9,8 @@ namespace {
 QString corto(Moneda m) {
     QString t = m.conPunto(4);
     if (t.contains(u'.')) {
-        while (t.endsWith(u'0')) t.chop(1);
+        while (t.endsWith(u'0'))
+            t.chop(1);
         if (t.endsWith(u'.')) t.chop(1);
     }
     t.replace(u'.', u',');
@@ -17,7 +18,9 @@ QString corto(Moneda m) {
 }
 
 // Entero redondeado de un importe, mitades al par.
-qint64 redondeado(Moneda m) { return DividirAlPar(m.crudo(), Moneda::Escala); }
+qint64 redondeado(Moneda m) {
+    return DividirAlPar(m.crudo(), Moneda::Escala);
+}
 
 } // namespace
 
@@ -104,7 +107,8 @@ int InformeValor::comparar(const InformeValor& otro) const {
 InformeValor InformeValor::mas(const InformeValor& otro) const {
     if (otro.esNulo() || !otro.esNumero()) return *this;
     if (esNulo() || !esNumero()) return otro;
-    if (tipo() == Tipo::Entero && otro.tipo() == Tipo::Entero) return entero(comoEntero() + otro.comoEntero());
+    if (tipo() == Tipo::Entero && otro.tipo() == Tipo::Entero)
+        return entero(comoEntero() + otro.comoEntero());
     return importe(comoImporte() + otro.comoImporte());
 }
 
@@ -113,8 +117,8 @@ bool InformeValor::formatoDeNombre(const QString& nombre, Formato& f) {
         const char* nombre;
         Formato formato;
     } formatos[] = {
-        {"texto", Formato::Texto},     {"pesos", Formato::Pesos},     {"miles", Formato::Miles},
-        {"decimal", Formato::Decimal}, {"entero", Formato::Entero},   {"digitos", Formato::Digitos},
+        {"texto", Formato::Texto},     {"pesos", Formato::Pesos},           {"miles", Formato::Miles},
+        {"decimal", Formato::Decimal}, {"entero", Formato::Entero},         {"digitos", Formato::Digitos},
         {"fecha", Formato::Fecha},     {"fechaCorta", Formato::FechaCorta}, {"periodo", Formato::Periodo},
     };
     for (const auto& x : formatos)

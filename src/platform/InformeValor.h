@@ -39,9 +39,9 @@ public:
     bool esNulo() const { return tipo() == Tipo::Nulo; }
     bool esNumero() const { return tipo() == Tipo::Entero || tipo() == Tipo::Importe; }
 
-    QString comoTexto() const;        // texto; "" para los demás tipos
-    qint64 comoEntero() const;        // entero; 0 para los demás tipos
-    Moneda comoImporte() const;       // importe, o el entero como importe; 0 para los demás tipos
+    QString comoTexto() const;  // texto; "" para los demás tipos
+    qint64 comoEntero() const;  // entero; 0 para los demás tipos
+    Moneda comoImporte() const; // importe, o el entero como importe; 0 para los demás tipos
     QDate comoFecha() const;
     // El valor numérico como entero cuando no tiene decimales (un importe 12,0000 da 12).
     std::optional<qint64> enteroExacto() const;

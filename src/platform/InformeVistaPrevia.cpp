@@ -16,8 +16,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -48,8 +48,10 @@ InformeVistaPrevia::InformeVistaPrevia(const InformeComposicion& composicion, co
 
     auto* general = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    cmdPrimera = boton(this, QStringLiteral("cmdPrimera"), QStringLiteral("|<"), QStringLiteral("Primera página (Ctrl+Inicio)"));
-    cmdAnterior = boton(this, QStringLiteral("cmdAnterior"), QStringLiteral("<"), QStringLiteral("Página anterior (Re Pág)"));
+    cmdPrimera = boton(this, QStringLiteral("cmdPrimera"), QStringLiteral("|<"),
+                       QStringLiteral("Primera página (Ctrl+Inicio)"));
+    cmdAnterior = boton(this, QStringLiteral("cmdAnterior"), QStringLiteral("<"),
+                        QStringLiteral("Página anterior (Re Pág)"));
     txtPagina = new QSpinBox(this);
     txtPagina->setObjectName(QStringLiteral("txtPagina"));
     txtPagina->setRange(1, std::max(1, m_c.paginas()));
@@ -57,23 +59,28 @@ InformeVistaPrevia::InformeVistaPrevia(const InformeComposicion& composicion, co
     txtPagina->setKeyboardTracking(false);
     lblPaginas = new QLabel(this);
     lblPaginas->setObjectName(QStringLiteral("lblPaginas"));
-    cmdSiguiente = boton(this, QStringLiteral("cmdSiguiente"), QStringLiteral(">"), QStringLiteral("Página siguiente (Av Pág)"));
-    cmdUltima = boton(this, QStringLiteral("cmdUltima"), QStringLiteral(">|"), QStringLiteral("Última página (Ctrl+Fin)"));
+    cmdSiguiente = boton(this, QStringLiteral("cmdSiguiente"), QStringLiteral(">"),
+                         QStringLiteral("Página siguiente (Av Pág)"));
+    cmdUltima = boton(this, QStringLiteral("cmdUltima"), QStringLiteral(">|"),
+                      QStringLiteral("Última página (Ctrl+Fin)"));
     cmbZoom = new QComboBox(this);
     cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
     cmbZoom->addItem(QStringLiteral("Página entera"));
     cmbZoom->addItem(QStringLiteral("Ancho de página"));
-    for (int p : Porcentajes) cmbZoom->addItem(QStringLiteral("%1 %").arg(p));
+    for (int p : Porcentajes)
+        cmbZoom->addItem(QStringLiteral("%1 %").arg(p));
     cmbZoom->setToolTip(QStringLiteral("Zoom (Ctrl++ / Ctrl+-)"));
-    cmdImprimir = boton(this, QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir..."), QStringLiteral("Imprimir (Ctrl+P)"));
+    cmdImprimir = boton(this, QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir..."),
+                        QStringLiteral("Imprimir (Ctrl+P)"));
     cmdGuardarPdf = boton(this, QStringLiteral("cmdGuardarPdf"), QStringLiteral("&Guardar PDF..."),
                           QStringLiteral("Guardar como PDF (Ctrl+S)"));
-    cmdCerrar = boton(this, QStringLiteral("cmdCerrar"), QStringLiteral("&Cerrar"), QStringLiteral("Cerrar la vista previa (Esc)"));
+    cmdCerrar = boton(this, QStringLiteral("cmdCerrar"), QStringLiteral("&Cerrar"),
+                      QStringLiteral("Cerrar la vista previa (Esc)"));
     cmdImprimir->setVisible(m_opciones.botonImprimir);
     for (QWidget* w : {static_cast<QWidget*>(cmdPrimera), static_cast<QWidget*>(cmdAnterior),
-                       static_cast<QWidget*>(new QLabel(QStringLiteral("Página"), this)), static_cast<QWidget*>(txtPagina),
-                       static_cast<QWidget*>(lblPaginas), static_cast<QWidget*>(cmdSiguiente),
-                       static_cast<QWidget*>(cmdUltima)})
+                       static_cast<QWidget*>(new QLabel(QStringLiteral("Página"), this)),
+                       static_cast<QWidget*>(txtPagina), static_cast<QWidget*>(lblPaginas),
+                       static_cast<QWidget*>(cmdSiguiente), static_cast<QWidget*>(cmdUltima)})
         barra->addWidget(w);
     barra->addSpacing(16);
     barra->addWidget(new QLabel(QStringLiteral("Zoom"), this));
@@ -158,7 +165,9 @@ void InformeVistaPrevia::Form_Load() {
     m_desplazable->setFocus();
 }
 
-int InformeVistaPrevia::paginaActual() const { return m_hoja->pagina(); }
+int InformeVistaPrevia::paginaActual() const {
+    return m_hoja->pagina();
+}
 
 void InformeVistaPrevia::irA(int pagina) {
     pagina = std::clamp(pagina, 0, std::max(0, m_c.paginas() - 1));
@@ -167,7 +176,9 @@ void InformeVistaPrevia::irA(int pagina) {
     actualizar();
 }
 
-void InformeVistaPrevia::setZoom(int posicion) { cmbZoom->setCurrentIndex(std::clamp(posicion, 0, cmbZoom->count() - 1)); }
+void InformeVistaPrevia::setZoom(int posicion) {
+    cmbZoom->setCurrentIndex(std::clamp(posicion, 0, cmbZoom->count() - 1));
+}
 
 void InformeVistaPrevia::cambiarZoom(int paso) {
     // desde un zoom ajustado se sigue por el porcentaje más cercano
@@ -175,7 +186,8 @@ void InformeVistaPrevia::cambiarZoom(int paso) {
     if (i < ZoomesFijos) {
         const double actual = m_hoja->resolucion() / logicalDpiX() * 100;
         i = ZoomesFijos;
-        while (i + 1 < cmbZoom->count() && Porcentajes[i - ZoomesFijos] < actual) ++i;
+        while (i + 1 < cmbZoom->count() && Porcentajes[i - ZoomesFijos] < actual)
+            ++i;
         if (paso > 0 && Porcentajes[i - ZoomesFijos] > actual) paso = 0;
     }
     setZoom(std::max(ZoomesFijos, i + paso));
@@ -195,7 +207,8 @@ void InformeVistaPrevia::aplicarZoom() {
     }
     m_hoja->setResolucion(std::clamp(dpi, 10.0, 600.0));
     m_desplazable->setWidgetResizable(false);
-    m_hoja->resize(std::max(m_hoja->sizeHint().width(), m_desplazable->viewport()->width()), m_hoja->sizeHint().height());
+    m_hoja->resize(std::max(m_hoja->sizeHint().width(), m_desplazable->viewport()->width()),
+                   m_hoja->sizeHint().height());
 }
 
 bool InformeVistaPrevia::eventFilter(QObject* objeto, QEvent* e) {
@@ -249,9 +262,10 @@ void InformeVistaPrevia::imprimir() {
 void InformeVistaPrevia::guardarPdf() {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString nombre = QFileInfo(m_c.plantilla().nombre).completeBaseName() + QStringLiteral(".pdf");
-    const QString ruta = Dialogos::guardarArchivo(this, QStringLiteral("Guardar el informe como PDF"),
-                                                  carpeta.isEmpty() ? nombre : QDir(carpeta).filePath(nombre),
-                                                  QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString ruta =
+        Dialogos::guardarArchivo(this, QStringLiteral("Guardar el informe como PDF"),
+                                 carpeta.isEmpty() ? nombre : QDir(carpeta).filePath(nombre),
+                                 QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("pdf"));
     if (ruta.isEmpty()) return;
     try {
         InformeSalida::aPdf(m_d, m_c, ruta);

@@ -30,8 +30,8 @@ public:
         bool maximizada = false;
     };
 
-    InformeVistaPrevia(const InformeComposicion& composicion, const InformeDibujo& dibujo, const Opciones& opciones,
-                       QWidget* padre = nullptr);
+    InformeVistaPrevia(const InformeComposicion& composicion, const InformeDibujo& dibujo,
+                       const Opciones& opciones, QWidget* padre = nullptr);
 
     int paginaActual() const; // desde 0
     void irA(int pagina);
@@ -54,7 +54,8 @@ private:
     const InformeComposicion& m_c;
     const InformeDibujo& m_d;
     Opciones m_opciones;
-    QPushButton *cmdPrimera, *cmdAnterior, *cmdSiguiente, *cmdUltima, *cmdImprimir, *cmdGuardarPdf, *cmdCerrar;
+    QPushButton *cmdPrimera, *cmdAnterior, *cmdSiguiente, *cmdUltima, *cmdImprimir, *cmdGuardarPdf,
+        *cmdCerrar;
     QSpinBox* txtPagina;
     QLabel *lblPaginas, *lblEstado;
     QComboBox* cmbZoom;

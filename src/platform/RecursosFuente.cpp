@@ -12,7 +12,9 @@ QHash<QString, int>& agregadas() {
     return a;
 }
 
-QString clave(const QString& ruta) { return QFileInfo(ruta).absoluteFilePath(); }
+QString clave(const QString& ruta) {
+    return QFileInfo(ruta).absoluteFilePath();
+}
 
 } // namespace
 

@@ -13,7 +13,8 @@ QString correr(const QString& programa, const QStringList& argumentos, bool* ok)
     p.start(programa, argumentos);
     const bool terminado = p.waitForStarted(10000) && p.waitForFinished(60000);
     const bool bien = terminado && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (ok) *ok = bien;
+    if (ok)
+        *ok = bien;
     else if (!bien)
         QTest::qFail(qPrintable(QStringLiteral("%1 falló (¿falta instalarlo? bash scripts/preparar.sh): %2")
                                     .arg(programa, QString::fromLocal8Bit(p.readAllStandardError()))),
@@ -22,7 +23,8 @@ QString correr(const QString& programa, const QStringList& argumentos, bool* ok)
 }
 
 QStringList textoPdf(const QString& pdf) {
-    QStringList paginas = correr(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+    QStringList paginas = correr(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
                               .split(u'\f');
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     return paginas;
@@ -31,9 +33,9 @@ QStringList textoPdf(const QString& pdf) {
 QImage paginaPdf(const QString& pdf, int pagina, int dpi) {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("p"));
-    correr(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                        QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
-                                        QStringLiteral("-singlefile"), pdf, base});
+    correr(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                        QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                        QString::number(pagina), QStringLiteral("-singlefile"), pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }
 
@@ -46,8 +48,9 @@ QStringList leerBarras(const QImage& imagen) {
     const QString archivo = dir.filePath(QStringLiteral("barras.png"));
     imagen.save(archivo);
     bool ok = false;
-    const QString salida = correr(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
-                                                             QStringLiteral("-Si25.enable"), archivo},
+    const QString salida = correr(QStringLiteral("zbarimg"),
+                                  {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                                   QStringLiteral("-Si25.enable"), archivo},
                                   &ok);
     // zbarimg termina con 4 cuando no encuentra ningún código: no es una falla del programa
     return salida.split(u'\n', Qt::SkipEmptyParts);

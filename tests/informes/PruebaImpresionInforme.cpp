@@ -29,24 +29,66 @@ namespace {
 
 const QString Numero = QStringLiteral("12650001234520123456786009050123456700123450040038");
 
-QString programa(const QString& archivo) { return QStringLiteral(CASTROVEL_PROGRAMA "/") + archivo; }
+QString programa(const QString& archivo) {
+    return QStringLiteral(CASTROVEL_PROGRAMA "/") + archivo;
+}
 
 // Filas del índice 5: tres sucursales (la 001 con 60 empleados, para que siga en otra página),
 // más filas de sucursal (Tipo 1) y de otro índice que el modelo no debe mostrar.
 QStringList filasMuestra() {
     QStringList s;
-    const QString insertar = QStringLiteral(
-        "INSERT INTO RPTEMPLEADOS (Indice, Tipo, Sucursal, AyN, Cuil, Ingreso, Egreso, QHoras, Imponible, Art100) "
-        "VALUES (%1, %2, '%3', '%4', '20-%5-3', '2008-03-01', %6, %7, %8, %9)");
+    const QString insertar =
+        QStringLiteral("INSERT INTO RPTEMPLEADOS (Indice, Tipo, Sucursal, AyN, Cuil, Ingreso, Egreso, "
+                       "QHoras, Imponible, Art100) "
+                       "VALUES (%1, %2, '%3', '%4', '20-%5-3', '2008-03-01', %6, %7, %8, %9)");
     for (int i = 0; i < 60; ++i)
-        s << insertar.arg(5).arg(0).arg("001").arg(QStringLiteral("EMPLEADO %1").arg(i, 2, 10, QChar(u'0')))
-                 .arg(10000000 + i).arg("NULL").arg(8).arg(qint64(10000000) + i * 100).arg(200000 + i * 200);
+        s << insertar.arg(5)
+                 .arg(0)
+                 .arg("001")
+                 .arg(QStringLiteral("EMPLEADO %1").arg(i, 2, 10, QChar(u'0')))
+                 .arg(10000000 + i)
+                 .arg("NULL")
+                 .arg(8)
+                 .arg(qint64(10000000) + i * 100)
+                 .arg(200000 + i * 200);
     // 1.000,00 + i centavos y aporte 20,00 + 2i centavos: la 001 suma 60.017,70 y 1.235,40
-    s << insertar.arg(5).arg(0).arg("002").arg("D''ANGELO, JOSÉ").arg(20000001).arg("NULL").arg(9).arg(12345000).arg(246900)
+    s << insertar.arg(5)
+             .arg(0)
+             .arg("002")
+             .arg("D''ANGELO, JOSÉ")
+             .arg(20000001)
+             .arg("NULL")
+             .arg(9)
+             .arg(12345000)
+             .arg(246900)
       << insertar.arg(5).arg(0).arg("002").arg("ÑANDÚ, ANA").arg(20000002).arg("NULL").arg(4).arg(100).arg(2)
-      << insertar.arg(5).arg(0).arg("010").arg("PÉREZ, LUIS").arg(20000003).arg("'2008-12-31'").arg(6).arg(5000000).arg(100000)
-      << insertar.arg(5).arg(1).arg("001").arg("SUCURSAL NO VA").arg(30000000).arg("NULL").arg(0).arg(0).arg(0)
-      << insertar.arg(6).arg(0).arg("001").arg("OTRO INFORME").arg(30000001).arg("NULL").arg(0).arg(999990000).arg(0);
+      << insertar.arg(5)
+             .arg(0)
+             .arg("010")
+             .arg("PÉREZ, LUIS")
+             .arg(20000003)
+             .arg("'2008-12-31'")
+             .arg(6)
+             .arg(5000000)
+             .arg(100000)
+      << insertar.arg(5)
+             .arg(1)
+             .arg("001")
+             .arg("SUCURSAL NO VA")
+             .arg(30000000)
+             .arg("NULL")
+             .arg(0)
+             .arg(0)
+             .arg(0)
+      << insertar.arg(6)
+             .arg(0)
+             .arg("001")
+             .arg("OTRO INFORME")
+             .arg(30000001)
+             .arg("NULL")
+             .arg(0)
+             .arg(999990000)
+             .arg(0);
     return s;
 }
 
@@ -78,7 +120,8 @@ QString modeloMinimo(const QString& tabla = QStringLiteral("RPTEMPLEADOS")) {
     return QStringLiteral("<informe><formulas><formula nombre=\"Indice\" tipo=\"numero\"/></formulas>"
                           "<datos tabla=\"%1\"><columna nombre=\"Indice\" tipo=\"entero\"/>"
                           "<filtro columna=\"Indice\" igual=\"formula:Indice\"/></datos>"
-                          "<detalle alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"20\" alto=\"5\" valor=\"columna:Indice\"/></detalle></informe>")
+                          "<detalle alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"20\" alto=\"5\" "
+                          "valor=\"columna:Indice\"/></detalle></informe>")
         .arg(tabla);
 }
 
@@ -101,7 +144,8 @@ private:
 private slots:
     void init() {
         m_carpeta = std::make_unique<CarpetaPrueba>();
-        QVERIFY(QFile::copy(programa(QStringLiteral("RptMuestra.rpt")), m_carpeta->ruta() + QStringLiteral("RptMuestra.rpt")));
+        QVERIFY(QFile::copy(programa(QStringLiteral("RptMuestra.rpt")),
+                            m_carpeta->ruta() + QStringLiteral("RptMuestra.rpt")));
         m_carpeta->preparar(filasMuestra());
         ControlInforme::limpiarCostura();
     }
@@ -128,9 +172,11 @@ private slots:
         QCOMPARE(c.paginas(), 4);
         const QString todo = paginas.join(u'\n');
         for (int i = 0; i < 4; ++i) {
-            QVERIFY2(paginas[i].contains(QStringLiteral("Página %1 de 4").arg(i + 1)), qPrintable(paginas[i]));
+            QVERIFY2(paginas[i].contains(QStringLiteral("Página %1 de 4").arg(i + 1)),
+                     qPrintable(paginas[i]));
             QVERIFY(paginas[i].contains(QStringLiteral("T.A.V.R.O. Corvela - Nómina de Empleados")));
-            QVERIFY(paginas[i].contains(QStringLiteral("Impreso el ") + QDate::currentDate().toString(u"dd/MM/yyyy")));
+            QVERIFY(paginas[i].contains(QStringLiteral("Impreso el ") +
+                                        QDate::currentDate().toString(u"dd/MM/yyyy")));
         }
         // encabezado del informe, sólo en la primera página
         QVERIFY(paginas[0].contains(QStringLiteral("D'Angelo & Cía. S.R.L.")));
@@ -185,7 +231,8 @@ private slots:
         m_carpeta->abrir();
         QCOMPARE(c.imprimir(), 0);
         LiberarIndice(5);
-        QCOMPARE(gConexion.valor(QStringLiteral("SELECT count(*) FROM RPTEMPLEADOS WHERE Indice = 5")).toInt(), 0);
+        QCOMPARE(
+            gConexion.valor(QStringLiteral("SELECT count(*) FROM RPTEMPLEADOS WHERE Indice = 5")).toInt(), 0);
         // sin filas el informe sale igual, con los totales en cero
         ControlInforme::proximoPdf(pdf(QStringLiteral("vacio.pdf")));
         QCOMPARE(c.imprimir(), 0);
@@ -201,18 +248,31 @@ private slots:
         QTest::addColumn<QString>("caso");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("dice");
-        QTest::newRow("modelo que falta") << "modelo que falta" << int(ErrorInforme::PlantillaNoEncontrada) << "No se encuentra el modelo de informe";
-        QTest::newRow("modelo que no se entiende") << "modelo roto" << int(ErrorInforme::PlantillaInvalida) << "tiene un error en la línea 3";
-        QTest::newRow("fórmula desconocida") << "Nada = 'x'" << int(ErrorInforme::FormulaDesconocida) << "no tiene la fórmula 'Nada' (posición 7)";
-        QTest::newRow("texto por número") << "Indice = '5'" << int(ErrorInforme::TipoFormula) << "La fórmula 'Indice' del informe 'RptMuestra.rpt' espera un número";
-        QTest::newRow("número por texto") << "Empresa = 5" << int(ErrorInforme::TipoFormula) << "espera un texto entre comillas simples";
-        QTest::newRow("fórmula sin cierre") << "Empresa = 'abc" << int(ErrorInforme::FormulaInvalida) << "al texto le falta la comilla de cierre";
-        QTest::newRow("índice con decimales") << "Indice = 5.5" << int(ErrorInforme::TipoFormula) << "El filtro de la columna 'Indice' espera un número entero";
-        QTest::newRow("datos que faltan") << "datos que faltan" << int(ErrorInforme::DatosIlegibles) << "el archivo no existe";
-        QTest::newRow("datos que no son una base") << "datos de texto" << int(ErrorInforme::DatosIlegibles) << "No se pueden leer los datos del informe";
-        QTest::newRow("tabla que no está") << "tabla que no está" << int(ErrorInforme::DatosIlegibles) << "no tiene la tabla 'NOESTA'";
-        QTest::newRow("archivo de datos 1") << "archivo de datos 1" << int(ErrorInforme::DatosIlegibles) << "un solo archivo de datos";
-        QTest::newRow("barras que no son del código") << "BarCode = '(12b)'" << int(ErrorInforme::Barras) << "no es del código de barras";
+        QTest::newRow("modelo que falta") << "modelo que falta" << int(ErrorInforme::PlantillaNoEncontrada)
+                                          << "No se encuentra el modelo de informe";
+        QTest::newRow("modelo que no se entiende")
+            << "modelo roto" << int(ErrorInforme::PlantillaInvalida) << "tiene un error en la línea 3";
+        QTest::newRow("fórmula desconocida") << "Nada = 'x'" << int(ErrorInforme::FormulaDesconocida)
+                                             << "no tiene la fórmula 'Nada' (posición 7)";
+        QTest::newRow("texto por número")
+            << "Indice = '5'" << int(ErrorInforme::TipoFormula)
+            << "La fórmula 'Indice' del informe 'RptMuestra.rpt' espera un número";
+        QTest::newRow("número por texto")
+            << "Empresa = 5" << int(ErrorInforme::TipoFormula) << "espera un texto entre comillas simples";
+        QTest::newRow("fórmula sin cierre") << "Empresa = 'abc" << int(ErrorInforme::FormulaInvalida)
+                                            << "al texto le falta la comilla de cierre";
+        QTest::newRow("índice con decimales") << "Indice = 5.5" << int(ErrorInforme::TipoFormula)
+                                              << "El filtro de la columna 'Indice' espera un número entero";
+        QTest::newRow("datos que faltan")
+            << "datos que faltan" << int(ErrorInforme::DatosIlegibles) << "el archivo no existe";
+        QTest::newRow("datos que no son una base") << "datos de texto" << int(ErrorInforme::DatosIlegibles)
+                                                   << "No se pueden leer los datos del informe";
+        QTest::newRow("tabla que no está")
+            << "tabla que no está" << int(ErrorInforme::DatosIlegibles) << "no tiene la tabla 'NOESTA'";
+        QTest::newRow("archivo de datos 1")
+            << "archivo de datos 1" << int(ErrorInforme::DatosIlegibles) << "un solo archivo de datos";
+        QTest::newRow("barras que no son del código")
+            << "BarCode = '(12b)'" << int(ErrorInforme::Barras) << "no es del código de barras";
     }
     void errores() {
         QFETCH(QString, caso);
@@ -222,12 +282,14 @@ private slots:
         if (caso == u"modelo que falta") {
             c.setArchivoInforme(dir + QStringLiteral("RptBoleta9.rpt"));
         } else if (caso == u"modelo roto") {
-            escribir(dir + QStringLiteral("Roto.rpt"), "<informe>\n<formulas>\n<formula nombre=\"x\" tipo=\"fecha\"/>\n</formulas></informe>");
+            escribir(dir + QStringLiteral("Roto.rpt"),
+                     "<informe>\n<formulas>\n<formula nombre=\"x\" tipo=\"fecha\"/>\n</formulas></informe>");
             c.setArchivoInforme(dir + QStringLiteral("Roto.rpt"));
         } else if (caso == u"datos que faltan") {
             c.setArchivoDatos(0, dir + QStringLiteral("NoEsta.mdb"));
         } else if (caso == u"datos de texto") {
-            escribir(dir + QStringLiteral("Texto.mdb"), QByteArray("esto no es una base de datos\n").repeated(200));
+            escribir(dir + QStringLiteral("Texto.mdb"),
+                     QByteArray("esto no es una base de datos\n").repeated(200));
             c.setArchivoDatos(0, dir + QStringLiteral("Texto.mdb"));
         } else if (caso == u"tabla que no está") {
             escribir(dir + QStringLiteral("Tabla.rpt"), modeloMinimo(QStringLiteral("NOESTA")).toUtf8());
@@ -319,7 +381,8 @@ private slots:
 
         c.setArchivoDestino(QStringLiteral("/no/existe/carpeta/x.pdf"));
         QCOMPARE(c.imprimir(), int(ErrorInforme::Salida));
-        QVERIFY(c.ultimoError().contains(QStringLiteral("No se puede escribir el archivo '/no/existe/carpeta/x.pdf'")));
+        QVERIFY(c.ultimoError().contains(
+            QStringLiteral("No se puede escribir el archivo '/no/existe/carpeta/x.pdf'")));
 
         QPrinter& impresora = Dialogos::impresora();
         impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -338,7 +401,8 @@ private slots:
         const QString familia = QStringLiteral("PF Interleaved 2 of 5");
         const QString archivo = programa(QStringLiteral("PF_I2OF5.ttf"));
         QVERIFY2(!RecursosFuente::instalada(familia), "la fuente ya está instalada en el sistema");
-        QCOMPARE(RecursosFuente::agregar(m_carpeta->ruta() + QStringLiteral("PF_I2OF5.ttf")), 0); // no está en la carpeta
+        QCOMPARE(RecursosFuente::agregar(m_carpeta->ruta() + QStringLiteral("PF_I2OF5.ttf")),
+                 0); // no está en la carpeta
         QCOMPARE(RecursosFuente::agregar(archivo), 1);
         QVERIFY(RecursosFuente::instalada(QStringLiteral("pf INTERLEAVED 2 of 5")));
         QCOMPARE(RecursosFuente::agregar(archivo), 0);
@@ -361,7 +425,8 @@ private slots:
         QVector<double> anchos;
         const int y = 60;
         int x = 0;
-        while (x < img.width() && qGray(img.pixel(x, y)) > 128) ++x;
+        while (x < img.width() && qGray(img.pixel(x, y)) > 128)
+            ++x;
         QCOMPARE(x, 60);
         while (x < img.width()) {
             const bool negro = qGray(img.pixel(x, y)) < 128;
@@ -388,7 +453,8 @@ private slots:
         c.setFormula(0, QStringLiteral("BarCode = '") + texto + u'\'');
         ControlInforme::proximoPdf(pdf(QStringLiteral("confuente.pdf")));
         QCOMPARE(c.imprimir(), 0);
-        QVERIFY(correr(QStringLiteral("pdffonts"), {pdf(QStringLiteral("confuente.pdf"))}).contains(QStringLiteral("PFInterleaved2of5")));
+        QVERIFY(correr(QStringLiteral("pdffonts"), {pdf(QStringLiteral("confuente.pdf"))})
+                    .contains(QStringLiteral("PFInterleaved2of5")));
         QCOMPARE(leerBarras(paginaPdf(pdf(QStringLiteral("confuente.pdf")), 1, 300)), QStringList{Numero});
 
         QVERIFY(RecursosFuente::quitar(archivo));

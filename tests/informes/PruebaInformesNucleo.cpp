@@ -16,9 +16,12 @@ using P = InformePlantilla;
 using Fila = InformeComposicion::Fila;
 
 // Modelo con una tabla de dos columnas (Grupo texto, Importe importe) y las bandas dadas.
-QByteArray modelo(const QString& bandas, const QString& pagina = QStringLiteral("ancho=\"100\" alto=\"100\" margenes=\"10 10 10 10\"")) {
+QByteArray
+modelo(const QString& bandas,
+       const QString& pagina = QStringLiteral("ancho=\"100\" alto=\"100\" margenes=\"10 10 10 10\"")) {
     return QStringLiteral(
-               "<informe %1><formulas><formula nombre=\"Titulo\"/><formula nombre=\"N\" tipo=\"numero\" valor=\"7\"/></formulas>"
+               "<informe %1><formulas><formula nombre=\"Titulo\"/><formula nombre=\"N\" tipo=\"numero\" "
+               "valor=\"7\"/></formulas>"
                "<datos tabla=\"T\"><columna nombre=\"Grupo\"/><columna nombre=\"Importe\" tipo=\"importe\"/>"
                "<columna nombre=\"Cant\" tipo=\"entero\"/></datos>%2</informe>")
         .arg(pagina, bandas)
@@ -28,7 +31,8 @@ QByteArray modelo(const QString& bandas, const QString& pagina = QStringLiteral(
 QVector<Fila> filas(const QList<std::tuple<QString, qint64, qint64>>& datos) {
     QVector<Fila> r;
     for (const auto& [g, centavos, cant] : datos)
-        r << Fila{InformeValor::texto(g), InformeValor::importe(Moneda::desdeCentavos(centavos)), InformeValor::entero(cant)};
+        r << Fila{InformeValor::texto(g), InformeValor::importe(Moneda::desdeCentavos(centavos)),
+                  InformeValor::entero(cant)};
     return r;
 }
 
@@ -38,13 +42,27 @@ QString bandas(const InformeComposicion& c, int pagina) {
     for (const auto& b : c.pagina(pagina).bandas) {
         QString n;
         switch (b.banda->clase) {
-        case P::ClaseBanda::EncabezadoInforme: n = "EI"; break;
-        case P::ClaseBanda::EncabezadoPagina: n = "EP"; break;
-        case P::ClaseBanda::EncabezadoGrupo: n = "EG"; break;
-        case P::ClaseBanda::Detalle: n = "D"; break;
-        case P::ClaseBanda::PieGrupo: n = "PG"; break;
-        case P::ClaseBanda::PieInforme: n = "PI"; break;
-        case P::ClaseBanda::PiePagina: n = "PP"; break;
+        case P::ClaseBanda::EncabezadoInforme:
+            n = "EI";
+            break;
+        case P::ClaseBanda::EncabezadoPagina:
+            n = "EP";
+            break;
+        case P::ClaseBanda::EncabezadoGrupo:
+            n = "EG";
+            break;
+        case P::ClaseBanda::Detalle:
+            n = "D";
+            break;
+        case P::ClaseBanda::PieGrupo:
+            n = "PG";
+            break;
+        case P::ClaseBanda::PieInforme:
+            n = "PI";
+            break;
+        case P::ClaseBanda::PiePagina:
+            n = "PP";
+            break;
         }
         r << n + (b.fila >= 0 ? QString::number(b.fila) : QString());
     }
@@ -62,16 +80,27 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("valor"); // formateado sin formato (texto o número corto)
         using T = InformeValor::Tipo;
-        QTest::newRow("texto") << "Empresa = 'La Esquina S.R.L.'" << "Empresa" << int(T::Texto) << "La Esquina S.R.L.";
-        QTest::newRow("comilla duplicada") << "Empresa = 'D''Angelo y ''Cía'''" << "Empresa" << int(T::Texto) << "D'Angelo y 'Cía'";
-        QTest::newRow("texto vacío") << "Otros_Conceptos = ''" << "Otros_Conceptos" << int(T::Texto) << "";
-        QTest::newRow("texto con = y espacios") << "Acta_Cuota = 'ACTA Nº 12  -  CUOTA Nº 3'" << "Acta_Cuota" << int(T::Texto) << "ACTA Nº 12  -  CUOTA Nº 3";
-        QTest::newRow("sin espacios") << "CUIT='20-12345678-6'" << "CUIT" << int(T::Texto) << "20-12345678-6";
-        QTest::newRow("entero") << "Indice = 17" << "Indice" << int(T::Entero) << "17";
-        QTest::newRow("decimal") << "ImporteTotal = 12345.5" << "ImporteTotal" << int(T::Importe) << "12345,5";
-        QTest::newRow("negativo") << "Interes = -0.25" << "Interes" << int(T::Importe) << "-0,25";
-        QTest::newRow("cinco decimales al par") << "X = 1.00005" << "X" << int(T::Importe) << "1";
-        QTest::newRow("cero") << "Remuneracion_1 = 0" << "Remuneracion_1" << int(T::Entero) << "0";
+        QTest::newRow("texto") << "Empresa = 'La Esquina S.R.L.'"
+                               << "Empresa" << int(T::Texto) << "La Esquina S.R.L.";
+        QTest::newRow("comilla duplicada") << "Empresa = 'D''Angelo y ''Cía'''"
+                                           << "Empresa" << int(T::Texto) << "D'Angelo y 'Cía'";
+        QTest::newRow("texto vacío") << "Otros_Conceptos = ''"
+                                     << "Otros_Conceptos" << int(T::Texto) << "";
+        QTest::newRow("texto con = y espacios")
+            << "Acta_Cuota = 'ACTA Nº 12  -  CUOTA Nº 3'"
+            << "Acta_Cuota" << int(T::Texto) << "ACTA Nº 12  -  CUOTA Nº 3";
+        QTest::newRow("sin espacios") << "CUIT='20-12345678-6'"
+                                      << "CUIT" << int(T::Texto) << "20-12345678-6";
+        QTest::newRow("entero") << "Indice = 17"
+                                << "Indice" << int(T::Entero) << "17";
+        QTest::newRow("decimal") << "ImporteTotal = 12345.5"
+                                 << "ImporteTotal" << int(T::Importe) << "12345,5";
+        QTest::newRow("negativo") << "Interes = -0.25"
+                                  << "Interes" << int(T::Importe) << "-0,25";
+        QTest::newRow("cinco decimales al par") << "X = 1.00005"
+                                                << "X" << int(T::Importe) << "1";
+        QTest::newRow("cero") << "Remuneracion_1 = 0"
+                              << "Remuneracion_1" << int(T::Entero) << "0";
     }
     void leerFormula() {
         QFETCH(QString, texto);
@@ -136,7 +165,8 @@ private slots:
         QCOMPARE(d.formatear(), QStringLiteral("01/05/2009"));
         QCOMPARE(d.formatear(InformeValor::Formato::FechaCorta), QStringLiteral("01/05/09"));
         QCOMPARE(d.formatear(InformeValor::Formato::Periodo), QStringLiteral("2009/05"));
-        QCOMPARE(InformeValor::entero(1500).formatear(InformeValor::Formato::Pesos), QStringLiteral("$ 1.500,00"));
+        QCOMPARE(InformeValor::entero(1500).formatear(InformeValor::Formato::Pesos),
+                 QStringLiteral("$ 1.500,00"));
         QCOMPARE(InformeValor::entero(20000).formatear(), QStringLiteral("20000"));
         QCOMPARE(InformeValor::fecha(QDate()).formatear(), QString());
         // números de clases distintas se comparan por su valor; textos sin mayúsculas ni acentos
@@ -153,21 +183,50 @@ private slots:
         QTest::newRow("no es xml") << QByteArray("hola") << 1 << "";
         QTest::newRow("otro elemento principal") << QByteArray("<reporte/>") << 1 << "<informe>";
         QTest::newRow("xml cortado") << QByteArray("<informe>\n<detalle alto=\"5\">") << 2 << "";
-        QTest::newRow("fórmula no declarada") << QByteArray("<informe>\n<pieInforme alto=\"5\">\n<campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" valor=\"formula:Empresa\"/></pieInforme></informe>") << 3 << "Empresa";
-        QTest::newRow("columna no declarada") << modelo("\n<detalle alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" valor=\"columna:AyN\"/></detalle>") << 2 << "AyN";
-        QTest::newRow("suma de un texto") << modelo("<pieInforme alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" valor=\"suma:Grupo\"/></pieInforme>") << 1 << "Grupo";
-        QTest::newRow("atributo desconocido") << modelo("<detalle alto=\"5\" altura=\"3\"/>") << 1 << "altura";
-        QTest::newRow("elemento desconocido") << modelo("<detalle alto=\"5\"><imagen/></detalle>") << 1 << "imagen";
+        QTest::newRow("fórmula no declarada")
+            << QByteArray("<informe>\n<pieInforme alto=\"5\">\n<campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" "
+                          "valor=\"formula:Empresa\"/></pieInforme></informe>")
+            << 3 << "Empresa";
+        QTest::newRow("columna no declarada")
+            << modelo("\n<detalle alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" "
+                      "valor=\"columna:AyN\"/></detalle>")
+            << 2 << "AyN";
+        QTest::newRow("suma de un texto")
+            << modelo("<pieInforme alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" "
+                      "valor=\"suma:Grupo\"/></pieInforme>")
+            << 1 << "Grupo";
+        QTest::newRow("atributo desconocido")
+            << modelo("<detalle alto=\"5\" altura=\"3\"/>") << 1 << "altura";
+        QTest::newRow("elemento desconocido")
+            << modelo("<detalle alto=\"5\"><imagen/></detalle>") << 1 << "imagen";
         QTest::newRow("falta alto") << modelo("<detalle/>") << 1 << "alto";
         QTest::newRow("medida con coma") << modelo("<detalle alto=\"5,5\"/>") << 1 << "alto";
-        QTest::newRow("formato desconocido") << modelo("<detalle alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" valor=\"columna:Importe\" formato=\"dolares\"/></detalle>") << 1 << "dolares";
-        QTest::newRow("llave sin cierre") << modelo("<detalle alto=\"5\"><texto x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\">Total {cuenta</texto></detalle>") << 1 << "llave";
-        QTest::newRow("grupo en encabezado de página") << modelo("<encabezadoPagina alto=\"5\"><texto x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\">{cuenta@grupo}</texto></encabezadoPagina>") << 1 << "@grupo";
-        QTest::newRow("filtro con entero mal escrito") << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"Tipo\" tipo=\"entero\"/><filtro columna=\"Tipo\" igual=\"cero\"/></datos></informe>") << 1 << "cero";
+        QTest::newRow("formato desconocido")
+            << modelo("<detalle alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"5\" alto=\"5\" "
+                      "valor=\"columna:Importe\" formato=\"dolares\"/></detalle>")
+            << 1 << "dolares";
+        QTest::newRow("llave sin cierre") << modelo("<detalle alto=\"5\"><texto x=\"0\" y=\"0\" ancho=\"5\" "
+                                                    "alto=\"5\">Total {cuenta</texto></detalle>")
+                                          << 1 << "llave";
+        QTest::newRow("grupo en encabezado de página")
+            << modelo("<encabezadoPagina alto=\"5\"><texto x=\"0\" y=\"0\" ancho=\"5\" "
+                      "alto=\"5\">{cuenta@grupo}</texto></encabezadoPagina>")
+            << 1 << "@grupo";
+        QTest::newRow("filtro con entero mal escrito")
+            << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"Tipo\" tipo=\"entero\"/><filtro "
+                          "columna=\"Tipo\" igual=\"cero\"/></datos></informe>")
+            << 1 << "cero";
         QTest::newRow("papel desconocido") << QByteArray("<informe papel=\"A3\"/>") << 1 << "A3";
-        QTest::newRow("márgenes sin lugar") << QByteArray("<informe margenes=\"150 10 150 10\"/>") << 1 << "márgenes";
-        QTest::newRow("barras con relación 4") << QByteArray("<informe><formulas><formula nombre=\"B\"/></formulas><pieInforme alto=\"5\"><barras x=\"0\" y=\"0\" alto=\"5\" relacion=\"4\" valor=\"formula:B\"/></pieInforme></informe>") << 1 << "relación";
-        QTest::newRow("tabla con comillas") << QByteArray("<informe><datos tabla='T\" OR 1=1'><columna nombre=\"A\"/></datos></informe>") << 1 << "tabla";
+        QTest::newRow("márgenes sin lugar")
+            << QByteArray("<informe margenes=\"150 10 150 10\"/>") << 1 << "márgenes";
+        QTest::newRow("barras con relación 4")
+            << QByteArray(
+                   "<informe><formulas><formula nombre=\"B\"/></formulas><pieInforme alto=\"5\"><barras "
+                   "x=\"0\" y=\"0\" alto=\"5\" relacion=\"4\" valor=\"formula:B\"/></pieInforme></informe>")
+            << 1 << "relación";
+        QTest::newRow("tabla con comillas")
+            << QByteArray("<informe><datos tabla='T\" OR 1=1'><columna nombre=\"A\"/></datos></informe>") << 1
+            << "tabla";
     }
     void modeloInvalido() {
         QFETCH(QByteArray, xml);
@@ -178,7 +237,9 @@ private slots:
             QFAIL("el modelo se leyó");
         } catch (const ErrorInforme& e) {
             QCOMPARE(int(e.codigo()), int(ErrorInforme::PlantillaInvalida));
-            QVERIFY2(e.texto().startsWith(QStringLiteral("El modelo de informe 'Malo.rpt' tiene un error en la línea %1: ").arg(linea)),
+            QVERIFY2(e.texto().startsWith(
+                         QStringLiteral("El modelo de informe 'Malo.rpt' tiene un error en la línea %1: ")
+                             .arg(linea)),
                      qPrintable(e.texto()));
             QVERIFY2(e.texto().contains(dice), qPrintable(e.texto()));
         }
@@ -190,7 +251,8 @@ private slots:
             QFAIL("se leyó un archivo que no existe");
         } catch (const ErrorInforme& e) {
             QCOMPARE(int(e.codigo()), int(ErrorInforme::PlantillaNoEncontrada));
-            QCOMPARE(e.texto(), QStringLiteral("No se encuentra el modelo de informe '/no/existe/RptBoleta0.rpt'."));
+            QCOMPARE(e.texto(),
+                     QStringLiteral("No se encuentra el modelo de informe '/no/existe/RptBoleta0.rpt'."));
         }
     }
 
@@ -208,7 +270,8 @@ private slots:
         QVERIFY(!InformeBarras::paresDeTextoFuente(QStringLiteral("1G]"), pares, error));
         QVERIFY(!InformeBarras::paresDeTextoFuente(QStringLiteral("(1 G)"), pares, error));
         QVERIFY(error.contains(u"posición 3"));
-        QVERIFY(!InformeBarras::paresDeTextoFuente(QStringLiteral("(b)"), pares, error)); // 98: fuera del código
+        QVERIFY(
+            !InformeBarras::paresDeTextoFuente(QStringLiteral("(b)"), pares, error)); // 98: fuera del código
 
         // par 01: barras de 0 (NNWWN), espacios de 1 (WNNNW)
         QCOMPARE(InformeBarras::elementos({1}, 3),
@@ -225,15 +288,17 @@ private slots:
     // por página y del informe.
     void composicionConGrupos() {
         // página de 100 mm con márgenes de 10: 80 mm útiles, 10 de pie de página -> 70
-        const P p = InformeLector::leer(modelo(
-            "<encabezadoInforme alto=\"10\"/>"
-            "<encabezadoPagina alto=\"10\"/>"
-            "<grupo columna=\"Grupo\"><encabezado alto=\"10\"/><pie alto=\"10\"/></grupo>"
-            "<detalle alto=\"10\"/>"
-            "<pieInforme alto=\"10\"/>"
-            "<piePagina alto=\"10\"/>"), QStringLiteral("Prueba.rpt"));
-        const InformeComposicion c(p, {InformeValor::texto("t"), InformeValor::entero(7)},
-                                   filas({{"a", 100, 1}, {"a", 250, 2}, {"a", 1, 3}, {"b", 5, 4}, {"B", 5, 5}}));
+        const P p = InformeLector::leer(
+            modelo("<encabezadoInforme alto=\"10\"/>"
+                   "<encabezadoPagina alto=\"10\"/>"
+                   "<grupo columna=\"Grupo\"><encabezado alto=\"10\"/><pie alto=\"10\"/></grupo>"
+                   "<detalle alto=\"10\"/>"
+                   "<pieInforme alto=\"10\"/>"
+                   "<piePagina alto=\"10\"/>"),
+            QStringLiteral("Prueba.rpt"));
+        const InformeComposicion c(
+            p, {InformeValor::texto("t"), InformeValor::entero(7)},
+            filas({{"a", 100, 1}, {"a", 250, 2}, {"a", 1, 3}, {"b", 5, 4}, {"B", 5, 5}}));
         // pág. 1: EI EP EG D0 D1 D2 (60 mm) + PG: 70 -> cabe justo
         QCOMPARE(bandas(c, 0), QStringLiteral("EI0 EP0 EG0 D0 D1 D2 PG2"));
         // "b" y "B" son el mismo grupo (sin mayúsculas), como en la base
@@ -245,7 +310,8 @@ private slots:
         suma.indice = 1;
         suma.suma = 0;
         const_cast<P&>(p).columnasSumadas = {1};
-        const InformeComposicion c2(p, {}, filas({{"a", 100, 1}, {"a", 250, 2}, {"a", 1, 3}, {"b", 5, 4}, {"B", 5, 5}}));
+        const InformeComposicion c2(
+            p, {}, filas({{"a", 100, 1}, {"a", 250, 2}, {"a", 1, 3}, {"b", 5, 4}, {"B", 5, 5}}));
         suma.ambito = P::Ambito::Grupo;
         suma.grupo = 0;
         QCOMPARE(c2.evaluar(suma, 0, 0).formatear(InformeValor::Formato::Pesos), QStringLiteral("$ 3,51"));
@@ -270,29 +336,32 @@ private slots:
                                                "<grupo columna=\"Grupo\"><encabezado alto=\"10\"/></grupo>"
                                                "<detalle alto=\"10\"/><piePagina alto=\"10\"/>"),
                                         QStringLiteral("Prueba.rpt"));
-        const InformeComposicion c(p, {}, filas({{"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"b", 0, 0}}));
+        const InformeComposicion c(p, {},
+                                   filas({{"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"b", 0, 0}}));
         QCOMPARE(bandas(c, 0), QStringLiteral("EP0 EG0 D0 D1 D2 D3"));
         QCOMPARE(bandas(c, 1), QStringLiteral("EP4 EG4 D4"));
     }
 
     void composicionSaltosYCondiciones() {
         const P p = InformeLector::leer(
-            modelo("<grupo columna=\"Grupo\" paginaNueva=\"si\"><pie alto=\"5\" si=\"cuenta\" mayor=\"1\"/></grupo>"
+            modelo("<grupo columna=\"Grupo\" paginaNueva=\"si\"><pie alto=\"5\" si=\"cuenta\" "
+                   "mayor=\"1\"/></grupo>"
                    "<detalle alto=\"5\" si=\"columna:Cant\" distinto=\"2\"/>"
                    "<detalle alto=\"5\" si=\"columna:Cant\" igual=\"2\" saltoDespues=\"si\"/>"
                    "<pieInforme alto=\"200\"/>"),
             QStringLiteral("Prueba.rpt"));
         const InformeComposicion c(p, {}, filas({{"a", 0, 1}, {"a", 0, 2}, {"a", 0, 3}, {"b", 0, 1}}));
         QCOMPARE(c.paginas(), 4);
-        QCOMPARE(bandas(c, 0), QStringLiteral("D0 D1"));    // la fila 1 usa el segundo detalle y salta
-        QCOMPARE(bandas(c, 1), QStringLiteral("D2 PG2"));   // pie: el grupo tiene más de una fila
-        QCOMPARE(bandas(c, 2), QStringLiteral("D3"));       // grupo nuevo en página nueva; sin pie
-        QCOMPARE(bandas(c, 3), QStringLiteral("PI3"));      // más alto que la página: solo, recortado
+        QCOMPARE(bandas(c, 0), QStringLiteral("D0 D1"));  // la fila 1 usa el segundo detalle y salta
+        QCOMPARE(bandas(c, 1), QStringLiteral("D2 PG2")); // pie: el grupo tiene más de una fila
+        QCOMPARE(bandas(c, 2), QStringLiteral("D3"));     // grupo nuevo en página nueva; sin pie
+        QCOMPARE(bandas(c, 3), QStringLiteral("PI3"));    // más alto que la página: solo, recortado
     }
 
     void composicionSinFilas() {
         const P p = InformeLector::leer(modelo("<encabezadoInforme alto=\"10\"/><detalle alto=\"10\"/>"
-                                               "<pieInforme alto=\"10\"><campo x=\"0\" y=\"0\" ancho=\"10\" alto=\"5\" valor=\"suma:Importe\"/></pieInforme>"),
+                                               "<pieInforme alto=\"10\"><campo x=\"0\" y=\"0\" ancho=\"10\" "
+                                               "alto=\"5\" valor=\"suma:Importe\"/></pieInforme>"),
                                         QStringLiteral("Prueba.rpt"));
         const InformeComposicion c(p, {}, {});
         QCOMPARE(c.paginas(), 1);

@@ -64,7 +64,9 @@ QStringList filas() {
         "INSERT INTO RPTEMPLEADOS (Indice, Tipo, Sucursal, AyN, Cuil, Ingreso, QHoras, Imponible, Art100) "
         "VALUES (5, 0, '%1', 'EMPLEADO %2', '20-%3-3', '2008-03-01', 8, 10000000, 200000)");
     for (int i = 0; i < 63; ++i)
-        s << insertar.arg(i < 60 ? "001" : (i < 62 ? "002" : "010")).arg(i, 2, 10, QChar(u'0')).arg(10000000 + i);
+        s << insertar.arg(i < 60 ? "001" : (i < 62 ? "002" : "010"))
+                 .arg(i, 2, 10, QChar(u'0'))
+                 .arg(10000000 + i);
     return s;
 }
 
@@ -72,7 +74,8 @@ QStringList filas() {
 QVector<double> perfil(const QImage& img, bool porFila, int w, int h) {
     QVector<double> r(porFila ? h : w, 0.0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) r[porFila ? y : x] += 255 - qGray(img.pixel(x, y));
+        for (int x = 0; x < w; ++x)
+            r[porFila ? y : x] += 255 - qGray(img.pixel(x, y));
     return r;
 }
 
@@ -88,7 +91,8 @@ double diferencia(const QImage& a, const QImage& b, bool porFila, int corrimient
         tb += pb[i + corrimiento];
     }
     double dif = 0;
-    for (int i = 4; i + 4 < pa.size(); ++i) dif += std::abs(pa[i] - pb[i + corrimiento] * ta / tb);
+    for (int i = 4; i + 4 < pa.size(); ++i)
+        dif += std::abs(pa[i] - pb[i + corrimiento] * ta / tb);
     return dif / ta;
 }
 
@@ -103,7 +107,8 @@ private slots:
     void recorrerGuardarEImprimir() {
         Arnes a;
         const QString dir = a.carpeta().ruta();
-        QVERIFY(QFile::copy(QStringLiteral(CASTROVEL_PROGRAMA "/RptMuestra.rpt"), dir + QStringLiteral("RptMuestra.rpt")));
+        QVERIFY(QFile::copy(QStringLiteral(CASTROVEL_PROGRAMA "/RptMuestra.rpt"),
+                            dir + QStringLiteral("RptMuestra.rpt")));
         a.carpeta().preparar(filas());
         Impresora ventana;
         preparar(ventana.CrystalReport1, dir);
@@ -200,16 +205,25 @@ private slots:
             const QImage vista = v->hoja()->imagenPagina();
             const QImage papel = paginaPdf(guardado, 1, 80);
             QVERIFY(!papel.isNull());
-            QVERIFY(std::abs(vista.width() - papel.width()) <= 1 && std::abs(vista.height() - papel.height()) <= 1);
+            QVERIFY(std::abs(vista.width() - papel.width()) <= 1 &&
+                    std::abs(vista.height() - papel.height()) <= 1);
             if (!captura.isEmpty()) {
                 vista.save(captura + QStringLiteral(".vista.png"));
                 papel.save(captura + QStringLiteral(".papel.png"));
             }
             for (bool porFila : {true, false}) {
                 double d[7];
-                for (int c = -3; c <= 3; ++c) d[c + 3] = diferencia(vista, papel, porFila, c);
-                const QString detalle = QStringLiteral("%1: %2 %3 %4 [%5] %6 %7 %8").arg(porFila ? "filas" : "columnas")
-                    .arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3]).arg(d[4]).arg(d[5]).arg(d[6]);
+                for (int c = -3; c <= 3; ++c)
+                    d[c + 3] = diferencia(vista, papel, porFila, c);
+                const QString detalle = QStringLiteral("%1: %2 %3 %4 [%5] %6 %7 %8")
+                                            .arg(porFila ? "filas" : "columnas")
+                                            .arg(d[0])
+                                            .arg(d[1])
+                                            .arg(d[2])
+                                            .arg(d[3])
+                                            .arg(d[4])
+                                            .arg(d[5])
+                                            .arg(d[6]);
                 QVERIFY2(*std::min_element(d, d + 7) == d[3], qPrintable(detalle));
                 // corrimiento fino por la parábola de los tres del medio: menos de medio píxel (0,16 mm)
                 const double fino = (d[2] - d[4]) / (2 * (d[2] - 2 * d[3] + d[4]));
@@ -236,7 +250,8 @@ private slots:
     void ajustesIniciales() {
         Arnes a;
         const QString dir = a.carpeta().ruta();
-        QVERIFY(QFile::copy(QStringLiteral(CASTROVEL_PROGRAMA "/RptMuestra.rpt"), dir + QStringLiteral("RptMuestra.rpt")));
+        QVERIFY(QFile::copy(QStringLiteral(CASTROVEL_PROGRAMA "/RptMuestra.rpt"),
+                            dir + QStringLiteral("RptMuestra.rpt")));
         Impresora ventana;
         preparar(ventana.CrystalReport1, dir);
         ventana.CrystalReport1.Reiniciar();
@@ -269,7 +284,8 @@ private slots:
         a.clic(Arnes::buscar<QPushButton>(&ventana, "cmdImprimir"));
         QCOMPARE(ventana.resultado, int(ErrorInforme::PlantillaNoEncontrada));
         QCOMPARE(ventana.CrystalReport1.ultimoError(),
-                 QStringLiteral("No se encuentra el modelo de informe '%1RptBoleta0.rpt'.").arg(a.carpeta().ruta()));
+                 QStringLiteral("No se encuentra el modelo de informe '%1RptBoleta0.rpt'.")
+                     .arg(a.carpeta().ruta()));
     }
 };
 

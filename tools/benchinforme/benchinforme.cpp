@@ -34,11 +34,13 @@ void llenar(const QString& base) {
     c.abrir(base);
     TransaccionGuardia t(c);
     for (int i = 0; i < Filas; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO RPTEMPLEADOS (Indice, Tipo, Sucursal, AyN, Cuil, Ingreso, QHoras, Imponible, Art100) "
+        c.ejecutar(QStringLiteral("INSERT INTO RPTEMPLEADOS (Indice, Tipo, Sucursal, AyN, Cuil, Ingreso, "
+                                  "QHoras, Imponible, Art100) "
                                   "VALUES (1, 0, ?, ?, ?, '2008-03-01', 8, ?, ?)"),
                    {QStringLiteral("%1").arg(i / PorGrupo + 1, 3, 10, QChar(u'0')),
                     QStringLiteral("APELLIDO%1, NOMBRE %2").arg(i).arg(i % 97),
-                    QStringLiteral("20-%1-3").arg(10000000 + i), qlonglong(10000000 + i * 100), qlonglong(200000 + i * 2)});
+                    QStringLiteral("20-%1-3").arg(10000000 + i), qlonglong(10000000 + i * 100),
+                    qlonglong(200000 + i * 2)});
     t.confirmar();
 }
 
@@ -58,7 +60,9 @@ void textoSimple(const QString& ruta, int paginas) {
         for (int l = 0; l < lineas; ++l, ++fila)
             p.drawText(QPointF(340, 600 + l * 142),
                        QStringLiteral("APELLIDO%1, NOMBRE %2   20-%3-3   01/03/2008   8   1.000,00   $ 20,00")
-                           .arg(fila).arg(fila % 97).arg(10000000 + fila));
+                           .arg(fila)
+                           .arg(fila % 97)
+                           .arg(10000000 + fila));
     }
 }
 
@@ -104,9 +108,9 @@ int main(int argc, char** argv) {
 
     // Comprobación: páginas del PDF y total general de la última página.
     QProcess info;
-    info.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(paginas), QStringLiteral("-l"),
-                                             QString::number(paginas), dir.filePath(QStringLiteral("informe0.pdf")),
-                                             QStringLiteral("-")});
+    info.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(paginas), QStringLiteral("-l"),
+                QString::number(paginas), dir.filePath(QStringLiteral("informe0.pdf")), QStringLiteral("-")});
     info.waitForFinished(60000);
     const QString ultima = QString::fromUtf8(info.readAllStandardOutput());
     // 20.000 × 1.000,00 + 0,01 × (0 + ... + 19.999) = 20.000.000,00 + 1.999.900,00
@@ -115,10 +119,12 @@ int main(int argc, char** argv) {
                            ultima.contains(QStringLiteral("Página %1 de %1").arg(paginas));
 
     const double m = mediana(motor), s = mediana(simple);
-    std::printf("Informe de %d filas en grupos de %d (modelo RptMuestra.rpt): %d páginas; total y páginas %s\n", Filas,
-                PorGrupo, paginas, totalBien ? "correctos" : "INCORRECTOS");
+    std::printf(
+        "Informe de %d filas en grupos de %d (modelo RptMuestra.rpt): %d páginas; total y páginas %s\n",
+        Filas, PorGrupo, paginas, totalBien ? "correctos" : "INCORRECTOS");
     std::printf("  motor (datos + armado + PDF)       %7.3f s  (mediana de %d)\n", m, Repeticiones);
-    std::printf("  base: QPdfWriter, texto simple     %7.3f s  (%d páginas, una línea por fila)\n", s, paginas);
+    std::printf("  base: QPdfWriter, texto simple     %7.3f s  (%d páginas, una línea por fila)\n", s,
+                paginas);
     std::printf("  razón motor / base                 %7.2f\n", m / s);
     return totalBien && paginas >= 480 ? 0 : 1;
 }
