@@ -46,6 +46,11 @@
 // mayor | menorIgual | mayorIgual="valor"; sin comparación vale cuando el valor no es nulo, ni
 // texto vacío, ni cero. Los valores escritos en el modelo siguen la regla de las fórmulas:
 // números con "." decimal; fechas "DD/MM/YYYY"; textos sin comillas.
+//
+// <formulas> y <datos> van antes de las bandas que los usan; un elemento o atributo que no está
+// aquí es un error (con su línea), así un nombre mal escrito no pasa callado. En la primera
+// página el encabezado del informe va antes que el de página; un encabezado de grupo no queda
+// solo al pie de una página; el pie de página se reserva abajo de todas.
 
 #include "platform/ErrorInforme.h"
 #include "platform/InformePlantilla.h"
