@@ -1,5 +1,6 @@
 #include "exchange/ImportacionNomina.h"
 
+#include "common/Formatos.h"
 #include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
 #include "roll/ReglasAportes.h"
@@ -158,16 +159,17 @@ const QString SqlEmpleadoPropio = QStringLiteral(
 // iguales, estén guardadas como Null o como texto vacío).
 const QString SqlFamiliar = QStringLiteral(
     "INSERT INTO EMPLEADOS_FAMILIARES (CUIL, Familiar, AyN, TipoDoc, NroDoc, Sexo, Nacio) "
-    "SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM EMPLEADOS_FAMILIARES WHERE CUIL = ? "
-    "AND Familiar = ? AND rtrim(AyN, ' ') = ? COLLATE ESPANOL AND TipoDoc = ? AND NroDoc = ? AND Sexo = ? "
-    "AND (Nacio = ? OR (? IS NULL AND (Nacio IS NULL OR Nacio = ''))))");
+    "SELECT f.c, f.p, f.a, f.t, f.d, f.s, f.n FROM (SELECT ? AS c, ? AS p, ? AS a, ? AS t, ? AS d, ? AS s, ? AS n) AS f "
+    "WHERE NOT EXISTS (SELECT 1 FROM EMPLEADOS_FAMILIARES AS e WHERE e.CUIL = f.c AND e.Familiar = f.p "
+    "AND rtrim(e.AyN, ' ') = rtrim(f.a, ' ') COLLATE ESPANOL AND e.TipoDoc = f.t AND e.NroDoc = f.d "
+    "AND e.Sexo = f.s AND (e.Nacio = f.n OR (f.n IS NULL AND (e.Nacio IS NULL OR e.Nacio = ''))))");
 
 // ---- La importación de un archivo ----
 
 class Importador {
 public:
     Importador(const QString& cuit, const QDate& periodo, std::uint8_t secuencia, bool propio)
-        : m_cuit(cuit), m_periodo(periodo), m_secuencia(secuencia), m_propio(propio) {}
+        : m_cuit(cuit), m_periodo(Formatos::fechaBD(periodo)), m_secuencia(secuencia), m_propio(propio) {}
 
     // Los CUIL que la declaración ya tiene y las sucursales de la empresa. Como nada más escribe
     // mientras dura la transacción, estas listas y lo que se agrega a ellas son lo que la base
@@ -247,7 +249,8 @@ private:
         return *m;
     }
 
-    // Fecha DDMMAAAA; en blanco o "00000000" es Null.
+    // Fecha DDMMAAAA; en blanco o "00000000" es Null. Se devuelve como se guarda ("2008-05-01"),
+    // armada con las cifras del archivo.
     QVariant fecha(Columnas c) const {
         const QStringView t = campo(c);
         if (SinBlancosAlrededor(t).isEmpty() || t == u"00000000") return QVariant();
@@ -256,7 +259,14 @@ private:
         QDate d;
         if (digitos) d = QDate(t.sliced(4, 4).toInt(), t.sliced(2, 2).toInt(), t.first(2).toInt());
         if (!d.isValid()) falla(ErrorConversion, c, QStringLiteral("\"%1\" no es una fecha (DDMMAAAA)").arg(t.toString()));
-        return d;
+        QString iso;
+        iso.reserve(10);
+        iso += t.sliced(4, 4);
+        iso += u'-';
+        iso += t.sliced(2, 2);
+        iso += u'-';
+        iso += t.first(2);
+        return iso;
     }
 
     // CUIL con la máscara "##-########-#", con los caracteres tal como vienen.
@@ -289,12 +299,15 @@ private:
         return m_sucursales.value(n.toString(), 0);
     }
 
-    int grabar(const QString& sql, const QVariantList& parametros, const QString& que) const {
+    // Ejecuta una sentencia de la línea; el error de la base dice la línea y qué se grababa
+    // ("el empleado" o "el familiar de" y el CUIL).
+    int grabar(const QString& sql, const QVariantList& parametros, const char* que, const QString& cuil) const {
         try {
             return gConexion.ejecutar(sql, parametros);
         } catch (const ErrorSistema& e) {
-            throw ErrorSistema(e.numero(), QStringLiteral("Error en la línea %1 al grabar %2: %3")
-                                               .arg(QString::number(m_numero), que, e.descripcion()));
+            throw ErrorSistema(e.numero(), QStringLiteral("Error en la línea %1 al grabar %2 %3: %4")
+                                               .arg(QString::number(m_numero), QString::fromUtf8(que), cuil,
+                                                    e.descripcion()));
         }
     }
 
@@ -314,7 +327,7 @@ private:
                {m_cuit, m_periodo, int(m_secuencia), cuil, ayn, documento, sueldo.aVariant(), imponible.aVariant(),
                 horas, a.aportes.art100.aVariant(), a.aportes.art101A.aVariant(), a.aportes.art101B.aVariant(),
                 familiares, a.acuerdo.aVariant()},
-               QStringLiteral("el empleado ") + cuil);
+               "el empleado", cuil);
         m_cuiles.insert(cuil);
         ++m_titulares;
     }
@@ -333,9 +346,8 @@ private:
             const QVariant nacio = fecha(PNacio);
             const QString ayn = nombre.left(LargoNombreFamiliar);
             m_familiares += grabar(SqlFamiliar,
-                                   {cuil, parentesco, ayn, tipoDoc, documento, sexo, nacio, cuil, parentesco,
-                                    SinBlancosAlFinal(ayn).toString(), tipoDoc, documento, sexo, nacio, nacio},
-                                   QStringLiteral("el familiar de ") + cuil);
+                                   {cuil, parentesco, ayn, tipoDoc, documento, sexo, nacio},
+                                   "el familiar de", cuil);
             return;
         }
 
@@ -375,13 +387,13 @@ private:
                 categoria,  ingreso,     egreso,
                 sucursal(numeroSucursal), horas, a.aportes.art100.aVariant(),
                 a.aportes.art101A.aVariant(), a.aportes.art101B.aVariant(), a.acuerdo.aVariant()},
-               QStringLiteral("el empleado ") + cuil);
+               "el empleado", cuil);
         m_cuiles.insert(cuil);
         ++m_titulares;
     }
 
     const QString m_cuit;
-    const QDate m_periodo;
+    const QString m_periodo; // como se guarda
     const std::uint8_t m_secuencia;
     const bool m_propio;
     QSet<QString> m_cuiles;
