@@ -436,7 +436,7 @@ private slots:
                                           "Sexo, Nacio) VALUES ('20-12345678-6', 4, 'gómez eva', 1, 66666666, 0, '')"));
         const Resultado s = importar({Familiar(a, "1", "GOMEZ ANA", "11111111", "01021982"),
                                       Familiar(a, "4", "GOMEZ EVA", "66666666", "        "),
-                                      Familiar(a, "5", "GOMEZ RAUL", "77777777", "02021990")},
+                                      Familiar(a, "9", "GOMEZ RAUL", "77777777", "02021990")}, // sin fila en Familiar
                                      FormatoPropio);
         QVERIFY2(s.completa, qPrintable(s.mensaje));
         QCOMPARE(s.titulares, 0);
@@ -560,12 +560,16 @@ private slots:
         QCOMPARE(Foto(), antes);
     }
 
-    // Las fechas y la provincia sólo se toman de una fila que se graba o se compara.
-    void fechasDeLineasSalteadas() {
+    // Las fechas y la provincia (y en AFIP - SIJP la cantidad de familiares) sólo se toman de
+    // una fila que se graba o se compara.
+    void camposDeLineasSalteadas() {
         empleadoPresente("20-11111111-2");
-        const Resultado r = importar({Empleado("20111111112", "YA ESTA").en(63, "31022010").en(160, "xx"),
-                                      Familiar("20999999990", "1", "DE NADIE", "1", "99999999")},
-                                     FormatoPropio);
+        Resultado r = importar({Empleado("20111111112", "YA ESTA").en(63, "31022010").en(160, "xx"),
+                                Familiar("20999999990", "1", "DE NADIE", "1", "99999999")},
+                               FormatoPropio);
+        QVERIFY2(r.completa, qPrintable(r.mensaje));
+        QCOMPARE(r.titulares, 0);
+        r = importar({Afip("20111111112", "YA ESTA", "1", "1").en(43, "xx")}, FormatoAfip);
         QVERIFY2(r.completa, qPrintable(r.mensaje));
         QCOMPARE(r.titulares, 0);
     }
