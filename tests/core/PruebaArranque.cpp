@@ -46,15 +46,15 @@ QString version() { return gConexion.valor("SELECT Version FROM PARAMETROS").toS
 class PruebaArranque : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LimpiarEstadoCompartido(); }
-    void cleanup() { CerrarConexion(); }
+    void init() { Rutinas::LimpiarEstadoCompartido(); }
+    void cleanup() { Rutinas::CerrarConexion(); }
 
     void desde10LlegaA20() {
         CarpetaPrueba c;
         hacerVersion(c, "1.0", false, false, false, false);
         escribirCorreo(c, "ddjj@organizacion.org");
         MensajesDePrueba mensajes;
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QVERIFY(gRutaSistema.endsWith(u'/'));
         QCOMPARE(version(), QStringLiteral("2.0"));
         QCOMPARE(gConexion.valor("SELECT EMail FROM PARAMETROS").toString(), QStringLiteral("ddjj@organizacion.org"));
@@ -71,7 +71,7 @@ private slots:
         CarpetaPrueba c;
         hacerVersion(c, "1.1", true, false, true, false);
         c.preparar({"UPDATE DDJJ_EMPLEADOS SET Acuerdo = 55000"});
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QCOMPARE(version(), QStringLiteral("2.0"));
         QVERIFY(tieneColumna("DDJJ_EMPLEADOS", "Acuerdo2"));
         QVERIFY(tieneColumna("RPTEMPLEADOS", "Acuerdo2"));
@@ -91,7 +91,7 @@ private slots:
                 cols << f[0].toString();
             return cols;
         }();
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QCOMPARE(version(), QStringLiteral("2.0"));
         QCOMPARE(gConexion.valor("SELECT EMail FROM PARAMETROS").toString(), QStringLiteral("anterior@correo"));
         QStringList despues;
@@ -105,7 +105,7 @@ private slots:
         // una 1.0 cuya nómina ya tiene Acuerdo
         hacerVersion(c, "1.0", true, false, false, false);
         c.preparar({"UPDATE DDJJ_EMPLEADOS SET Acuerdo = 12345"});
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QCOMPARE(version(), QStringLiteral("2.0"));
         QVERIFY(!tieneColumna("RPTEMPLEADOS", "Acuerdo"));   // el paso se cortó antes
         QVERIFY(tieneColumna("RPTEMPLEADOS", "Acuerdo2"));   // y los siguientes corrieron
@@ -117,7 +117,7 @@ private slots:
     void versionDesconocidaNoCorreNada() {
         CarpetaPrueba c;
         c.preparar({"UPDATE PARAMETROS SET Version = '3.7'"});
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QCOMPARE(version(), QStringLiteral("3.7"));
     }
 
@@ -125,7 +125,7 @@ private slots:
         CarpetaPrueba c;
         c.preparar({"INSERT INTO DDJJ_EMPLEADOS (Cuit, Cuil, Acuerdo, Acuerdo2) VALUES ('a', 'b', NULL, NULL)",
                     "INSERT INTO DDJJ_EMPLEADOS (Cuit, Cuil, Acuerdo, Acuerdo2) VALUES ('a', 'c', 150000, NULL)"});
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QCOMPARE(gConexion.valor("SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Acuerdo IS NULL OR Acuerdo2 IS NULL").toInt(), 0);
         QCOMPARE(gConexion.valor("SELECT Acuerdo FROM DDJJ_EMPLEADOS WHERE Cuil = 'c'").toLongLong(), 150000LL);
     }
@@ -137,14 +137,14 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("copia");
         f.close();
-        QVERIFY(IniciarSistema(c.ruta()));
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
         QVERIFY(QFile::exists(c.ruta() + "Copias/20090315_1742/DBTavro.mdb"));
     }
 
     void sinBaseMuestraErrorYNoCreaNada() {
         CarpetaPrueba c(false);
         MensajesDePrueba mensajes;
-        QVERIFY(!IniciarSistema(c.ruta()));
+        QVERIFY(!Rutinas::IniciarSistema(c.ruta()));
         QVERIFY(!gConexion.abierta());
         QCOMPARE(mensajes.mostrados().size(), 1);
         QCOMPARE(mensajes.ultimo().texto, QStringLiteral("Error No. 14"));
@@ -162,7 +162,7 @@ private slots:
         f.write(contenido);
         f.close();
         MensajesDePrueba mensajes;
-        QVERIFY(!IniciarSistema(c.ruta()));
+        QVERIFY(!Rutinas::IniciarSistema(c.ruta()));
         QCOMPARE(mensajes.ultimo().texto, QStringLiteral("Error No. 26"));
         QCOMPARE(mensajes.ultimo().titulo, QStringLiteral("Error de conexion"));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -173,12 +173,12 @@ private slots:
         CarpetaPrueba c;
         c.abrir();
         gConexion.ejecutar("INSERT INTO RUBROS (Codigo, Nombre) VALUES ('999', 'Prueba')");
-        CerrarConexion();
+        Rutinas::CerrarConexion();
         QVERIFY_THROWS_EXCEPTION(ErrorSistema, gConexion.valor("SELECT 1"));
-        AbrirConexion();
+        Rutinas::AbrirConexion();
         QCOMPARE(gConexion.valor("SELECT Nombre FROM RUBROS WHERE Codigo = '999'").toString(), QStringLiteral("Prueba"));
         // cerrada, la base es un solo archivo: no queda diario al lado
-        CerrarConexion();
+        Rutinas::CerrarConexion();
         QVERIFY(!QFile::exists(c.rutaBase() + "-journal"));
         QVERIFY(!QFile::exists(c.rutaBase() + "-wal"));
     }
@@ -213,15 +213,17 @@ private slots:
         for (const QString& n : nombres)
             gConexion.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('x', ?)", {n});
         QStringList orden;
-        for (const auto& f : gConexion.consultar("SELECT Razon FROM EMPRESAS ORDER BY Razon, rowid").filas())
+        for (const auto& f : gConexion.consultar("SELECT Razon FROM EMPRESAS ORDER BY Razon COLLATE ESPANOL, rowid").filas())
             orden << f[0].toString();
         QCOMPARE(orden, QStringList({"Ábaco", "nube", "NUBE", "Ñandú SA", "oso", "Pena", "Peña", "zeta"}));
         // sin distinguir mayúsculas ni acentos, pero la ñ no es n
         QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon LIKE ?", {"%ABA%"}).toInt(), 1);
         QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon LIKE ?", {"%ñan%"}).toInt(), 1);
         QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon LIKE ?", {"%pen%"}).toInt(), 1);
-        QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon = ?", {"abaco"}).toInt(), 1);
-        QCOMPARE(gConexion.valor("SELECT count(*) FROM Documentos WHERE Nombre = ?", {"d.n.i."}).toInt(), 1);
+        QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon = ? COLLATE ESPANOL", {"abaco"}).toInt(), 1);
+        QCOMPARE(gConexion.valor("SELECT count(*) FROM Documentos WHERE Nombre = ? COLLATE ESPANOL", {"d.n.i."}).toInt(), 1);
+        // sin la intercalación en la sentencia se compara tal cual: la base no guarda ninguna
+        QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS WHERE Razon = ?", {"abaco"}).toInt(), 0);
         // un apóstrofo es un carácter más
         gConexion.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('y', ?)", {"O'Brien"});
         QCOMPARE(gConexion.valor("SELECT CUIT FROM EMPRESAS WHERE Razon LIKE ?", {"%o'b%"}).toString(), QStringLiteral("y"));

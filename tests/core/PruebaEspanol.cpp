@@ -42,7 +42,7 @@ QStringList muestras() {
 class PruebaEspanol : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CerrarConexion(); }
+    void cleanup() { Rutinas::CerrarConexion(); }
 
     void comparar_data() {
         QTest::addColumn<QString>("a");
@@ -84,23 +84,27 @@ private slots:
             }
     }
 
-    // SQLite ordena y busca por el índice igual que la comparación.
-    void indiceYOrdenEnLaBase() {
+    // SQLite ordena y busca con COLLATE ESPANOL igual que la comparación, también por un índice
+    // armado con ella (el que pudiera agregar un técnico; la base entregada no guarda ninguno).
+    void ordenYBusquedaEnLaBase() {
         CarpetaPrueba c;
         c.abrir();
+        gConexion.ejecutar("CREATE INDEX IX_Razon_Espanol ON EMPRESAS (Razon COLLATE ESPANOL)");
         QStringList m = muestras();
         for (const QString& s : m) gConexion.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('x', ?)", {s});
         QCOMPARE(gConexion.valor("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
-        QStringList orden;
-        for (const auto& f : gConexion.consultar("SELECT Razon FROM EMPRESAS INDEXED BY EMPRESAS_RAZON "
-                                                 "WHERE Razon IS NOT NULL ORDER BY Razon").filas())
-            orden << f[0].toString();
-        QCOMPARE(orden.size(), m.size());
-        for (int i = 1; i < orden.size(); ++i) QVERIFY(Espanol::comparar(orden[i - 1], orden[i]) <= 0);
-        for (const QString& s : m) {
-            const auto iguales = std::count_if(m.begin(), m.end(), [&](const QString& t) { return Espanol::comparar(s, t) == 0; });
-            QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS INDEXED BY EMPRESAS_RAZON WHERE Razon = ?", {s}).toInt(),
-                     int(iguales));
+        for (const char* indice : {"NOT INDEXED", "INDEXED BY IX_Razon_Espanol"}) {
+            QStringList orden;
+            for (const auto& f : gConexion.consultar(QStringLiteral("SELECT Razon FROM EMPRESAS %1 WHERE Razon IS NOT NULL "
+                                                                    "ORDER BY Razon COLLATE ESPANOL").arg(indice)).filas())
+                orden << f[0].toString();
+            QCOMPARE(orden.size(), m.size());
+            for (int i = 1; i < orden.size(); ++i) QVERIFY(Espanol::comparar(orden[i - 1], orden[i]) <= 0);
+            for (const QString& s : m) {
+                const auto iguales = std::count_if(m.begin(), m.end(), [&](const QString& t) { return Espanol::comparar(s, t) == 0; });
+                QCOMPARE(gConexion.valor(QStringLiteral("SELECT count(*) FROM EMPRESAS %1 WHERE Razon = ? COLLATE ESPANOL").arg(indice), {s}).toInt(),
+                         int(iguales));
+            }
         }
     }
 
