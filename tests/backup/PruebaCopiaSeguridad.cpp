@@ -13,9 +13,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace CopiaSeguridad;
 
@@ -71,6 +77,24 @@ QStringList volcado(Conexion& c) {
     }
     return v;
 }
+
+// Otra copia del programa en marcha sobre la carpeta (otro proceso), hasta que se destruye.
+class OtraCopia {
+public:
+    explicit OtraCopia(const QString& carpeta) {
+        m_p.start(QStringLiteral(CASTROVEL_COPIA_PRUEBA), {carpeta, "esperar"});
+        m_lista = m_p.waitForReadyRead(30000) && m_p.readAll().startsWith("listo");
+    }
+    ~OtraCopia() {
+        m_p.closeWriteChannel();
+        m_p.waitForFinished(30000);
+    }
+    bool lista() const { return m_lista; }
+
+private:
+    QProcess m_p;
+    bool m_lista = false;
+};
 
 } // namespace
 
@@ -295,6 +319,116 @@ private slots:
         QCOMPARE(huella(c.rutaBase()), antes);
         QCOMPARE(razonEn(c.rutaBase()), QStringLiteral("LA ACTUAL"));
         QVERIFY(!QFile::exists(c.ruta() + "DBTavroRecuperada.mdb"));
+    }
+
+    // Una copia tomada mientras otra conexión tiene una grabación a medias (ya escrita en parte
+    // en el archivo) es la base confirmada, nunca un pedazo de lo que después se deshizo.
+    void copiaDuranteUnaGrabacionAMedias() {
+        CarpetaPrueba c;
+        baseConEmpresa(c.rutaBase(), "CONFIRMADA");
+        const QStringList confirmada = [&] {
+            Conexion k;
+            k.abrir(c.rutaBase());
+            return volcado(k);
+        }();
+        const QByteArray archivoConfirmado = huella(c.rutaBase());
+        std::atomic<bool> escrita{false};
+        std::thread otra([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open(QFile::encodeName(c.rutaBase()).constData(), &db);
+            // con poca memoria SQLite vuelca al archivo antes de confirmar
+            sqlite3_exec(db, "PRAGMA cache_size = 8; BEGIN", nullptr, nullptr, nullptr);
+            for (int i = 0; i < 2000; ++i)
+                sqlite3_exec(db, "INSERT INTO EMPRESAS (CUIT, Razon, Calle) VALUES ('x', 'A MEDIAS', hex(randomblob(300)))",
+                             nullptr, nullptr, nullptr);
+            escrita = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        while (!escrita) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // el archivo ya no es el confirmado: copiarlo tal cual daría la grabación a medias
+        const bool archivoCambiado = huella(c.rutaBase()) != archivoConfirmado;
+        const QString copia = c.ruta() + "Copias/x/DBTavro.mdb";
+        CrearCarpeta(c.ruta() + "Copias/x");
+        CopiarBase(c.rutaBase(), copia);
+        otra.join();
+        QVERIFY(archivoCambiado);
+        Conexion k;
+        k.abrir(copia);
+        QCOMPARE(k.valor("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        QCOMPARE(volcado(k), confirmada);
+        QCOMPARE(archivos(c.ruta() + "Copias/x"), QStringList{"DBTavro.mdb"});
+    }
+
+    // Dos copias del programa sobre la misma base: cada una la comparte; ninguna la toma sola
+    // mientras la otra la tiene, y el archivo de bloqueo se va con la última.
+    void bloqueoEntreCopias() {
+        CarpetaPrueba c;
+        BloqueoBase una(c.rutaBase()), otra(c.rutaBase());
+        QCOMPARE(una.archivo(), c.ruta() + "DBTavro.ldb");
+        una.compartir();
+        otra.compartir();
+        QVERIFY(!una.excluir());
+        QCOMPARE(una.estado(), BloqueoBase::Estado::Compartido);
+        QVERIFY_THROWS_EXCEPTION(ErrorSistema, BloqueoBase::Exclusividad{una});
+        otra.soltar();
+        QVERIFY(QFile::exists(una.archivo()));
+        {
+            const BloqueoBase::Exclusividad sola(una);
+            QCOMPARE(una.estado(), BloqueoBase::Estado::Exclusivo);
+            // una copia que arranca mientras tanto espera y no entra
+            try {
+                otra.compartir(100);
+                QFAIL("entró con la base tomada");
+            } catch (const ErrorSistema& e) {
+                QCOMPARE(e.numero(), ErrorSistema::BaseEnUso);
+            }
+        }
+        QCOMPARE(una.estado(), BloqueoBase::Estado::Compartido);
+        otra.compartir();
+        otra.soltar();
+        una.soltar();
+        QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
+    }
+
+    // Con otra copia del programa en marcha (otro proceso) no se recupera ni se compacta:
+    // seguiría grabando en el archivo reemplazado. Sola, sí.
+    void otraCopiaEnMarchaImpideReemplazarLaBase() {
+        CarpetaPrueba c;
+        baseConEmpresa(c.rutaBase(), "LA ACTUAL");
+        const QString origen = c.ruta() + "otra/DBTavro.mdb";
+        baseConEmpresa(origen, "LA COPIA");
+        c.abrir(); // esta copia, como el programa
+        QVERIFY(Rutinas::IniciarSistema(c.ruta()));
+        Rutinas::CerrarConexion();
+        const QByteArray antes = huella(c.rutaBase());
+        {
+            OtraCopia otra(c.ruta());
+            QVERIFY(otra.lista());
+            try {
+                Restaurar(origen, c.rutaBase(), Rutinas::BloqueoPrograma());
+                QFAIL("recuperó con otra copia en marcha");
+            } catch (const ErrorSistema& e) {
+                QCOMPARE(e.numero(), ErrorSistema::BaseEnUso);
+            }
+            MensajesDePrueba mensajes;
+            Compactacion::CompactarBase();
+            QCOMPARE(mensajes.textos(),
+                     QStringList{"No se puede compactar la Base de Datos porque otra copia del Sistema la está usando."});
+            QCOMPARE(mensajes.ultimo().estilo, EstiloMsg::Normal);
+            QCOMPARE(huella(c.rutaBase()), antes);
+            QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.ldb", "DBTavro.mdb"}));
+        }
+        QCOMPARE(Rutinas::BloqueoPrograma().estado(), BloqueoBase::Estado::Compartido);
+        Restaurar(origen, c.rutaBase(), Rutinas::BloqueoPrograma());
+        QCOMPARE(razonEn(c.rutaBase()), QStringLiteral("LA COPIA"));
+        MensajesDePrueba mensajes;
+        Compactacion::CompactarBase();
+        QCOMPARE(mensajes.textos(), QStringList{"LA BASE HA SIDO COMPACTADA Y REPARADA CON EXITO."});
+        QCOMPARE(Rutinas::BloqueoPrograma().estado(), BloqueoBase::Estado::Compartido);
+        Rutinas::BloqueoPrograma().soltar();
+        QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.mdb", "DBTavro_Bak.mdb"}));
     }
 
     void compactarConservaTodoYAchicaLaBase() {

@@ -4,6 +4,7 @@
 #include "ui/Arnes.h"
 
 #include "app/Backup.h"
+#include "data/BloqueoBase.h"
 #include "data/Conexion.h"
 #include "data/CopiaSeguridad.h"
 #include "data/Rutinas.h"
@@ -382,6 +383,32 @@ private slots:
             QCOMPARE(carpetas(c.ruta() + "Copias"), QStringList{"20090315_1742"});
             QCOMPARE(archivos(c.ruta() + "Copias/20090315_1742"), QStringList{});
         }
+    }
+
+    // Otra copia del programa con la base abierta: la recuperación no reemplaza nada y lo dice
+    // con el mensaje del otro usuario.
+    void recuperacionConOtraCopiaEnMarcha() {
+        Arnes a;
+        const CarpetaPrueba& c = a.carpeta();
+        const QString origen = otraBase(c, "DBTavro.mdb", "OTRA");
+        const QByteArray antes = huella(c.rutaBase());
+        BloqueoBase otraCopia(c.rutaBase());
+        otraCopia.compartir();
+        Backup v;
+        a.abrir(v);
+        pestana(a, &v, 1);
+        a.proximoArchivo(origen);
+        a.clic(boton(&v, "cmdExaminar"));
+        a.responder(Respuesta::Si);
+        a.clic(boton(&v, "cmdOK"));
+        QCOMPARE(a.textos(), (QStringList{MsgPregunta, MsgPermiso}));
+        QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Critico);
+        QVERIFY(v.isVisible());
+        QVERIFY(gConexion.abierta());
+        QCOMPARE(huella(c.rutaBase()), antes);
+        QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.ldb", "DBTavro.mdb"}));
+        otraCopia.soltar();
+        QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
     }
 
     void carpetaDeCopiasDeSoloLectura() {

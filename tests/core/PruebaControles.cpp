@@ -101,6 +101,21 @@ private slots:
         QCOMPARE(gConexion.valor("SELECT count(*) FROM RPTEMPLEADOS").toInt(), 1);
     }
 
+    // En el máximo de su columna el contador no da un índice negativo ni vuelve a empezar.
+    void indiceEnElMaximo() {
+        CarpetaPrueba carpeta;
+        carpeta.abrir();
+        gConexion.ejecutar("UPDATE PARAMETROS SET Indice = 2147483646");
+        QCOMPARE(IndicesInforme::ObtenerIndice(), 2147483647);
+        try {
+            IndicesInforme::ObtenerIndice();
+            QFAIL("entregó un índice pasado el máximo");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), ErrorSistema::Desbordamiento);
+        }
+        QCOMPARE(gConexion.valor("SELECT Indice FROM PARAMETROS").toLongLong(), 2147483647LL);
+    }
+
     void indiceNuloLlegaAlLlamador() {
         CarpetaPrueba carpeta;
         carpeta.abrir();
