@@ -122,9 +122,28 @@ private:
 
 QString desdeUtf8(const void* p, int n) { return QString::fromUtf8(static_cast<const char*>(p), n); }
 
-// Compara de a un carácter: corta en la primera diferencia sin convertir el resto.
+// Compara de a un carácter: corta en la primera diferencia sin convertir el resto. Mientras
+// los dos textos van en ASCII compara los bytes directamente.
 int compararUtf8(void*, int n1, const void* p1, int n2, const void* p2) {
-    LectorUtf8 a(p1, n1), b(p2, n2);
+    const auto* x1 = static_cast<const unsigned char*>(p1);
+    const auto* x2 = static_cast<const unsigned char*>(p2);
+    // la marca de orden al comienzo la quita Qt al convertir: esa comparación es la de Qt
+    const auto conMarca = [](const unsigned char* x, int largo) {
+        return largo >= 3 && x[0] == 0xEF && x[1] == 0xBB && x[2] == 0xBF;
+    };
+    if (conMarca(x1, n1) || conMarca(x2, n2)) return Espanol::comparar(desdeUtf8(p1, n1), desdeUtf8(p2, n2));
+    const int n = std::min(n1, n2);
+    int i = 0;
+    for (; i < n; ++i) {
+        const unsigned x = x1[i], y = x2[i];
+        if ((x | y) >= 0x80) break;
+        if (x != y) {
+            const char16_t px = gPesos.latin1[x], py = gPesos.latin1[y];
+            if (px != py) return px < py ? -1 : 1;
+        }
+    }
+    if (i == n) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1); // uno es el comienzo del otro
+    LectorUtf8 a(x1 + i, n1 - i), b(x2 + i, n2 - i);
     for (;;) {
         char16_t x = 0, y = 0;
         const bool hayA = a.siguiente(x);

@@ -108,6 +108,37 @@ private slots:
         }
     }
 
+    // La comparación de la base (sobre los bytes UTF-8, de a un carácter) da lo mismo que la de
+    // los textos de Qt, también con bytes que no son UTF-8 válido y con el comodín en el patrón.
+    void enLaBaseComoEnLosTextos() {
+        CarpetaPrueba c;
+        c.abrir();
+        const QStringList piezas{"a", "A", "á", "Á", "n", "ñ", "Ñ", "o", "z", "Z", " ", "'", "%", "_", "ü", "ß", "ł",
+                                 "ω", QString::fromUtf8("\xef\xbf\xbd"), QString::fromUtf8("\xf0\x9f\x98\x80"), "pe", "PE"};
+        const QList<QByteArray> malos{"\xff", "\xc3", "\xe2\x82", "\xef\xbb\xbf", "\xed\xa0\x80", "\xc0\xaf"};
+        quint32 k = 7;
+        auto azar = [&k](int n) {
+            k = k * 1103515245u + 12345u;
+            return int((k >> 16) % quint32(n));
+        };
+        auto texto = [&](bool conMalos) {
+            QByteArray b;
+            for (int i = 0, n = azar(6); i < n; ++i)
+                b += conMalos && azar(5) == 0 ? malos[azar(malos.size())] : piezas[azar(piezas.size())].toUtf8();
+            return b;
+        };
+        const QString sql = "SELECT CASE WHEN CAST(?1 AS TEXT) = CAST(?2 AS TEXT) COLLATE ESPANOL THEN 0 "
+                            "WHEN CAST(?1 AS TEXT) < CAST(?2 AS TEXT) COLLATE ESPANOL THEN -1 ELSE 1 END, "
+                            "CAST(?1 AS TEXT) LIKE CAST(?2 AS TEXT)";
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray a = texto(i % 3 == 0), b = texto(i % 5 == 0);
+            const Registros r = gConexion.consultar(sql, {a, b});
+            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+            QVERIFY2(r.entero(0) == signo(Espanol::comparar(x, y)), qPrintable(a.toHex() + " / " + b.toHex()));
+            QVERIFY2(r.logico(1) == Espanol::parecido(x, y), qPrintable(a.toHex() + " LIKE " + b.toHex()));
+        }
+    }
+
     void like_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("patron");
