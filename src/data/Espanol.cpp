@@ -113,6 +113,13 @@ public:
     }
 
     bool valido = true;
+    const unsigned char* posicion() const { return m_p; }
+    // La segunda mitad del último carácter leído, si estaba fuera del plano básico (y la suelta).
+    char16_t pendiente() {
+        const char16_t u = m_pendiente;
+        m_pendiente = 0;
+        return u;
+    }
 
 private:
     const unsigned char* m_p;
@@ -122,34 +129,61 @@ private:
 
 QString desdeUtf8(const void* p, int n) { return QString::fromUtf8(static_cast<const char*>(p), n); }
 
-// Compara de a un carácter: corta en la primera diferencia sin convertir el resto. Mientras
-// los dos textos van en ASCII compara los bytes directamente.
+// Una unidad UTF-16 del texto en `p` (avanzándolo), con el camino corto de las letras de
+// Latin-1 (dos bytes); el resto lo decodifica LectorUtf8. Falso si el texto es inválido.
+inline bool unidad(LectorUtf8& l, const unsigned char*& p, const unsigned char* fin, char16_t& u) {
+    const unsigned c = *p;
+    if (c >= 0xC2 && c <= 0xDF && fin - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        u = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+        p += 2;
+        return true;
+    }
+    l = LectorUtf8(p, int(fin - p));
+    if (!l.siguiente(u) || !l.valido) return false;
+    p = l.posicion();
+    return true;
+}
+
+// Compara de a un carácter: corta en la primera diferencia sin convertir el resto. Los tramos
+// en ASCII de los dos textos se comparan byte a byte.
 int compararUtf8(void*, int n1, const void* p1, int n2, const void* p2) {
-    const auto* x1 = static_cast<const unsigned char*>(p1);
-    const auto* x2 = static_cast<const unsigned char*>(p2);
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    const unsigned char* const finA = a + n1;
+    const unsigned char* const finB = b + n2;
+    const auto lento = [&] { return Espanol::comparar(desdeUtf8(p1, n1), desdeUtf8(p2, n2)); };
     // la marca de orden al comienzo la quita Qt al convertir: esa comparación es la de Qt
     const auto conMarca = [](const unsigned char* x, int largo) {
         return largo >= 3 && x[0] == 0xEF && x[1] == 0xBB && x[2] == 0xBF;
     };
-    if (conMarca(x1, n1) || conMarca(x2, n2)) return Espanol::comparar(desdeUtf8(p1, n1), desdeUtf8(p2, n2));
-    const int n = std::min(n1, n2);
-    int i = 0;
-    for (; i < n; ++i) {
-        const unsigned x = x1[i], y = x2[i];
-        if ((x | y) >= 0x80) break;
-        if (x != y) {
-            const char16_t px = gPesos.latin1[x], py = gPesos.latin1[y];
-            if (px != py) return px < py ? -1 : 1;
-        }
-    }
-    if (i == n) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1); // uno es el comienzo del otro
-    LectorUtf8 a(x1 + i, n1 - i), b(x2 + i, n2 - i);
+    if (conMarca(a, n1) || conMarca(b, n2)) return lento();
+    LectorUtf8 la(a, 0), lb(b, 0);
+    char16_t pendienteA = 0, pendienteB = 0; // segunda mitad de un carácter fuera del plano básico
     for (;;) {
-        char16_t x = 0, y = 0;
-        const bool hayA = a.siguiente(x);
-        const bool hayB = b.siguiente(y);
-        if (!a.valido || !b.valido) return Espanol::comparar(desdeUtf8(p1, n1), desdeUtf8(p2, n2));
+        if (!pendienteA && !pendienteB)
+            for (; a < finA && b < finB && (*a | *b) < 0x80; ++a, ++b)
+                if (*a != *b) {
+                    const char16_t px = gPesos.latin1[*a], py = gPesos.latin1[*b];
+                    if (px != py) return px < py ? -1 : 1;
+                }
+        const bool hayA = pendienteA || a < finA;
+        const bool hayB = pendienteB || b < finB;
         if (!hayA || !hayB) return hayA ? 1 : (hayB ? -1 : 0);
+        char16_t x, y;
+        if (pendienteA) {
+            x = pendienteA;
+            pendienteA = 0;
+        } else {
+            if (!unidad(la, a, finA, x)) return lento();
+            if (x >= 0xD800 && x <= 0xDBFF) pendienteA = la.pendiente();
+        }
+        if (pendienteB) {
+            y = pendienteB;
+            pendienteB = 0;
+        } else {
+            if (!unidad(lb, b, finB, y)) return lento();
+            if (y >= 0xD800 && y <= 0xDBFF) pendienteB = lb.pendiente();
+        }
         if (x != y) {
             const char16_t px = peso(x), py = peso(y);
             if (px != py) return px < py ? -1 : 1;

@@ -426,9 +426,16 @@ void medirBuscador(const QString& base) {
                          "ORDER BY AyN COLLATE NOCASE";
     const char* filtro = "SELECT Cuil, AyN FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0 "
                          "AND AyN LIKE ?";
+    // sólo los nombres, en memoria: la comparación sin la lectura de las filas de la nómina
+    for (sqlite3* db : {programa, sola})
+        sqlite3_exec(db, "CREATE TEMP TABLE Nombres AS SELECT Cuit, Periodo, AyN AS Cuil, AyN FROM DDJJ_EMPLEADOS",
+                     nullptr, nullptr, nullptr);
+    const char* soloE = "SELECT Cuil, AyN FROM Nombres WHERE Cuit = ? AND Periodo = ? ORDER BY AyN COLLATE ESPANOL";
+    const char* soloN = "SELECT Cuil, AyN FROM Nombres WHERE Cuit = ? AND Periodo = ? ORDER BY AyN COLLATE NOCASE";
+    const char* soloLike = "SELECT Cuil, AyN FROM Nombres WHERE Cuit = ? AND Periodo = ? AND AyN LIKE ?";
     recorrerNombres(programa, espanol, nullptr);
     recorrerNombres(sola, nocase, nullptr);
-    QVector<double> ordenE, ordenN, likeP, likeS, likeP2, likeS2;
+    QVector<double> ordenE, ordenN, likeP, likeS, likeP2, likeS2, sE, sN, sLP, sLS;
     for (int r = 0; r < gRepeticiones; ++r) {
         ordenE << ms([&] { recorrerNombres(programa, espanol, nullptr); });
         ordenN << ms([&] { recorrerNombres(sola, nocase, nullptr); });
@@ -436,6 +443,10 @@ void medirBuscador(const QString& base) {
         likeS << ms([&] { recorrerNombres(sola, filtro, "%pe%"); });
         likeP2 << ms([&] { recorrerNombres(programa, filtro, "%ñez%"); });
         likeS2 << ms([&] { recorrerNombres(sola, filtro, "%ñez%"); });
+        sE << ms([&] { recorrerNombres(programa, soloE, nullptr); });
+        sN << ms([&] { recorrerNombres(sola, soloN, nullptr); });
+        sLP << ms([&] { recorrerNombres(programa, soloLike, "%pe%"); });
+        sLS << ms([&] { recorrerNombres(sola, soloLike, "%pe%"); });
     }
     sqlite3_close(programa);
     sqlite3_close(sola);
@@ -444,6 +455,8 @@ void medirBuscador(const QString& base) {
     fila("ORDER BY AyN COLLATE ESPANOL", mediana(ordenE), "ms", mediana(ordenN), "<= 2");
     fila("AyN LIKE '%pe%' con el like() del programa", mediana(likeP), "ms", mediana(likeS), "<= 2");
     fila("AyN LIKE '%ñez%' con el like() del programa", mediana(likeP2), "ms", mediana(likeS2), "<= 2");
+    fila("sólo los nombres en memoria: ORDER BY COLLATE ESPANOL", mediana(sE), "ms", mediana(sN), "<= 2");
+    fila("sólo los nombres en memoria: LIKE '%pe%'", mediana(sLP), "ms", mediana(sLS), "<= 2");
 }
 
 // --- 4. arranque
