@@ -118,7 +118,7 @@ bool Sentencia::paso() {
 }
 
 void Sentencia::reiniciar() {
-    if (!m_stmt) return;
+    if (!m_stmt || !m_base->abierta) return; // con la conexión cerrada sólo queda finalizarla
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
