@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using RE = RegistroEmpresas;
+namespace RE = RegistroEmpresas;
 
 namespace {
 
@@ -56,7 +56,7 @@ void cargarEmpresas() {
 class PruebaBuscadoresEmpresas : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LimpiarEstadoCompartido(); }
+    void init() { Rutinas::LimpiarEstadoCompartido(); }
 
     void buscarEmpresaFiltraYOrdena() {
         Arnes a;

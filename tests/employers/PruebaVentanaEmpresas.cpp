@@ -22,7 +22,7 @@
 
 #include <memory>
 
-using RE = RegistroEmpresas;
+namespace RE = RegistroEmpresas;
 
 namespace {
 
@@ -100,7 +100,7 @@ struct Ventana {
 class PruebaVentanaEmpresas : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LimpiarEstadoCompartido(); }
+    void init() { Rutinas::LimpiarEstadoCompartido(); }
 
     void laUnicaEmpresaSeCargaSola() {
         Arnes a;

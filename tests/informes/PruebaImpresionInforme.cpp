@@ -230,7 +230,7 @@ private slots:
         ControlInforme::proximoPdf(pdf(QStringLiteral("cerrado.pdf")));
         m_carpeta->abrir();
         QCOMPARE(c.imprimir(), 0);
-        LiberarIndice(5);
+        IndicesInforme::LiberarIndice(5);
         QCOMPARE(
             gConexion.valor(QStringLiteral("SELECT count(*) FROM RPTEMPLEADOS WHERE Indice = 5")).toInt(), 0);
         // sin filas el informe sale igual, con los totales en cero
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(paginas.size(), 1);
         QVERIFY(paginas[0].contains(QStringLiteral("Total general: 0 empleados")));
         QVERIFY(paginas[0].contains(QStringLiteral("0 empleados; remuneraciones $ 0,00")));
-        CerrarConexion();
+        Rutinas::CerrarConexion();
     }
 
     // Cada error vuelve con su código y un texto claro; nada se imprime.
