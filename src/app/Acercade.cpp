@@ -97,8 +97,7 @@ Acercade::Acercade(QWidget* padre) : Formulario(padre) {
 void Acercade::Form_Load() {
     QString version;
     try {
-        gSql = QStringLiteral("SELECT Version FROM PARAMETROS");
-        version = gConexion.valor(gSql).toString();
+        version = Rutinas::VersionGuardada();
     } catch (const ErrorSistema&) {
         // con la base abierta no falla; sin ella la versión queda en blanco
     }

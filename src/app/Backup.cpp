@@ -7,6 +7,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Disposicion.h"
 #include "platform/Eventos.h"
+#include "platform/Intentar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,16 +156,12 @@ void Backup::Form_Load() {
     mPestana = 0;
     cmdOK->setText(SSTab1->tabText(0));
 
-    const QString base = QDir::toNativeSeparators(RutaBase());
+    const QString base = QDir::toNativeSeparators(Rutinas::RutaBase());
     txtOrigen[0]->setText(base);
     txtDestino[1]->setText(base);
 
     UltimaCopia u;
-    try {
-        u = LeerUltimaCopia(gConexion);
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    Intentar([&] { u = LeerUltimaCopia(); });
     lblUltimo->setText(TextoUltimaCopia(u));
     txtOrigen[1]->setText(u.carpeta); // se propone la última copia para recuperar
 }
@@ -192,26 +189,27 @@ void Backup::cmdOK_Click() {
         else
             Recuperar();
     } catch (const ErrorSistema& e) {
-        if (e.numero() == ErrorSistema::PermisoDenegado)
+        // otra copia del programa con la base; una carpeta sin permiso es un error más
+        if (e.numero() == ErrorSistema::BaseEnUso)
             MsgBox(QStringLiteral("Disculpe, no se puede hacer la Copia de Seguridad porque otro Usuario está Ejecutando el Sistema."),
                    EstiloMsg::Critico);
         else
             MsgBox(e.texto());
-        AbrirConexion();
+        Rutinas::AbrirConexion();
     }
 }
 
 void Backup::cmdSalir_Click() { descargar(); }
 
 void Backup::Resguardar() {
-    CerrarConexion();
+    Rutinas::CerrarConexion();
     mCarpetaCopia = CarpetaDeCopia(gRutaSistema, Ahora());
     CrearCarpeta(mCarpetaCopia); // existente (otra copia en el mismo minuto) no es error
     txtDestino[0]->setText(ArchivoDeCopia(mCarpetaCopia));
-    CopiarArchivo(txtOrigen[0]->text(), txtDestino[0]->text());
-    AbrirConexion();
+    CopiarBase(txtOrigen[0]->text(), txtDestino[0]->text()); // un estado confirmado de la base
+    Rutinas::AbrirConexion();
     // la copia ya está hecha: lleva en su PARAMETROS los datos de la copia anterior
-    RegistrarCopia(gConexion, txtDestino[0]->text(), Ahora());
+    RegistrarCopia(txtDestino[0]->text(), Ahora());
     MsgBox(QStringLiteral("Se ha realizado una Copia de la Base de Datos en la Ubicación: '") + txtDestino[0]->text() + u'\'',
            EstiloMsg::Informacion);
     descargar();
@@ -236,9 +234,9 @@ void Backup::Recuperar() {
     }
     if (!Preguntar(QStringLiteral("Está seguro que desea reemplazar la Base de Datos Actual?"))) return;
 
-    CerrarConexion();
-    CopiaSeguridad::Restaurar(origen, txtDestino[1]->text());
+    Rutinas::CerrarConexion();
+    CopiaSeguridad::Restaurar(origen, txtDestino[1]->text(), Rutinas::BloqueoPrograma());
     MsgBox(QStringLiteral("La Base de Datos ha sido reemplazada con exito."), EstiloMsg::Informacion);
-    AbrirConexion();
+    Rutinas::AbrirConexion();
     descargar();
 }

@@ -184,8 +184,7 @@ void MDIMenuPpal::abrirVentana(const QString& nombre) {
 void MDIMenuPpal::MDIForm_Load() {
     QString version;
     try {
-        gSql = QStringLiteral("SELECT Version FROM PARAMETROS");
-        version = gConexion.valor(gSql).toString();
+        version = Rutinas::VersionGuardada();
     } catch (const ErrorSistema&) {
         // con la base abierta no falla; sin ella el título queda sin versión
     }
@@ -222,9 +221,7 @@ void MDIMenuPpal::mnuTool_Click(int Index) {
         break;
     case 2:
         // compactación: con la conexión cerrada, y después se abre una nueva
-        CerrarConexion();
-        CompactarBase();
-        AbrirConexion();
+        Compactacion::Mantenimiento();
         break;
     case 3:
         abrirVentana(QStringLiteral("Depurar"));
@@ -286,7 +283,7 @@ bool MDIMenuPpal::cerrarVentanas() {
 void MDIMenuPpal::terminar() {
     if (m_terminado) return;
     m_terminado = true;
-    CerrarConexion();
+    Rutinas::CerrarConexion();
     close();
     QCoreApplication::quit();
 }

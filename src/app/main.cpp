@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     MensajesQt mensajes;
     InstalarManejadorMensajes(&mensajes);
 
-    if (!IniciarSistema(QCoreApplication::applicationDirPath())) {
+    if (!Rutinas::IniciarSistema(QCoreApplication::applicationDirPath())) {
         InstalarManejadorMensajes(nullptr);
         return 1;
     }
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         ventana.showMaximized();
         resultado = app.exec();
     }
-    CerrarConexion();
+    Rutinas::CerrarConexion();
     InstalarManejadorMensajes(nullptr);
     return resultado;
 }

@@ -14,8 +14,14 @@ __int128 DividirAlPar128(__int128 num, __int128 den) {
 
 } // namespace
 
+void Moneda::desborde() {
+    throw ErrorSistema(ErrorSistema::Desbordamiento, QStringLiteral("Desbordamiento: el importe sale del rango de la moneda."));
+}
+
 std::int64_t DividirAlPar(__int128 num, __int128 den) {
-    return static_cast<std::int64_t>(DividirAlPar128(num, den));
+    const __int128 q = DividirAlPar128(num, den);
+    if (q > (__int128)INT64_MAX || q < (__int128)INT64_MIN) Moneda::desborde();
+    return static_cast<std::int64_t>(q);
 }
 
 std::optional<Moneda> Moneda::desdeTexto(const QString& textoOriginal) {
@@ -85,10 +91,10 @@ Moneda Moneda::desdeVariant(const QVariant& valor) {
     return Moneda(valor.toLongLong());
 }
 
-Moneda Moneda::redondeadaACentavos() const { return Moneda(DividirAlPar(m_valor, 100) * 100); }
+Moneda Moneda::redondeadaACentavos() const { return Moneda(multiplicar(DividirAlPar(m_valor, 100), 100)); }
 
 Moneda Moneda::porFraccion(std::int64_t numerador, std::int64_t denominador) const {
-    return Moneda(DividirAlPar((__int128)m_valor * numerador, (__int128)denominador * 100) * 100);
+    return Moneda(multiplicar(DividirAlPar((__int128)m_valor * numerador, (__int128)denominador * 100), 100));
 }
 
 Moneda Moneda::porFraccionExacta(std::int64_t numerador, std::int64_t denominador) const {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace Validaciones {
+
 bool ValidarFecha(QString& texto) {
     QString digitos;
     for (const QChar c : texto)
@@ -56,3 +58,5 @@ double NumeroDeCuit(const QString& t) {
 bool CuitValido(const QString& t) {
     return t.size() == 13 && t[2] == u'-' && t[11] == u'-' && ValidarCuit(NumeroDeCuit(t));
 }
+
+} // namespace Validaciones

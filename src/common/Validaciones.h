@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace Validaciones {
+
 // Fecha de un campo con máscara "##/##/####" (leído con los "_" de la máscara). Si se
 // escribieron sólo seis dígitos, completa el siglo en el texto ("01/02/08" -> "01/02/2008";
 // años menores que 30 son del 2000). Muestra "La Fecha ingresada es incorrecta" cuando no es
@@ -26,3 +28,5 @@ double NumeroDeCuit(const QString& textoMascara);
 
 // CUIT o CUIL completo y con dígito verificador correcto.
 bool CuitValido(const QString& textoMascara);
+
+} // namespace Validaciones

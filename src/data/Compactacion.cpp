@@ -1,6 +1,7 @@
 #include "data/Compactacion.h"
 
 #include "common/MsgBox.h"
+#include "data/BloqueoBase.h"
 #include "data/Conexion.h"
 #include "data/CopiaSeguridad.h"
 #include "data/ErrorSistema.h"
@@ -13,12 +14,16 @@
 
 using namespace CopiaSeguridad;
 
-void Compactar(const QString& base, const QString& temporal) {
+namespace Compactacion {
+
+void Compactar(const QString& base, const QString& temporal, BloqueoBase& bloqueo) {
+    // con otra copia del programa en marcha no se reemplaza nada: seguiría en el archivo viejo
+    const BloqueoBase::Exclusividad exclusiva(bloqueo);
     BorrarArchivo(temporal);
     try {
         ControlarFalla(Operacion::Copiar, temporal);
         {
-            // la conexión del sistema registra la intercalación "ESPANOL" que piden las tablas
+            // la conexión del sistema registra la intercalación "ESPANOL" que pueda pedir un índice
             Conexion c;
             c.abrir(base);
             c.ejecutar(QStringLiteral("VACUUM INTO ?"), {QDir::fromNativeSeparators(temporal)});
@@ -43,15 +48,20 @@ void Compactar(const QString& base, const QString& temporal) {
 
 void CompactarBase() {
     try {
-        Compactar(RutaBase(), gRutaSistema + QLatin1String(NombreTemporal));
+        Compactar(Rutinas::RutaBase(), gRutaSistema + QLatin1String(NombreTemporal), Rutinas::BloqueoPrograma());
         MsgBox(QStringLiteral("LA BASE HA SIDO COMPACTADA Y REPARADA CON EXITO."), EstiloMsg::Exclamacion);
     } catch (const ErrorSistema& e) {
-        MsgBox(QString::number(e.numero()) + QStringLiteral(" - ") + e.descripcion());
+        if (e.numero() == ErrorSistema::BaseEnUso)
+            MsgBox(QStringLiteral("No se puede compactar la Base de Datos porque otra copia del Sistema la está usando."));
+        else
+            MsgBox(QString::number(e.numero()) + QStringLiteral(" - ") + e.descripcion());
     }
 }
 
 void Mantenimiento() {
-    CerrarConexion();
+    Rutinas::CerrarConexion();
     CompactarBase();
-    AbrirConexion();
+    Rutinas::AbrirConexion();
 }
+
+} // namespace Compactacion

@@ -1,48 +1,50 @@
 #include "data/Conexion.h"
 
-#include "common/Formatos.h"
-#include "data/Espanol.h"
+#include "data/CopiaSeguridad.h"
 #include "data/ErrorSistema.h"
+#include "data/Espanol.h"
+#include "data/Sentencia.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUrl>
+
 #include <sqlite3.h>
 
 namespace {
 
-int contadorConexiones = 0;
+// Sentencias preparadas que la conexión guarda; pasado el límite se sueltan las que no se usan.
+constexpr int MaximoSentencias = 256;
 
-ErrorSistema errorDe(const QSqlError& e) {
-    bool ok = false;
-    int numero = e.nativeErrorCode().toInt(&ok);
-    if (!ok || numero == 0) numero = SQLITE_ERROR;
-    QString texto = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return ErrorSistema(numero, texto);
+ErrorSistema errorAlAbrir(sqlite3* db, int rc) {
+    const char* texto = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return ErrorSistema(rc & 0xff, QString::fromUtf8(texto));
 }
 
-QVariant paraEnlazar(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QVariant();
-    const QMetaType t = v.metaType();
-    if (t == QMetaType::fromType<Moneda>()) return QVariant::fromValue<qlonglong>(v.value<Moneda>().crudo());
-    if (t == QMetaType::fromType<QDate>()) return Formatos::fechaBD(v.toDate());
-    if (t == QMetaType::fromType<QTime>()) return Formatos::horaBD(v.toTime());
-    if (t == QMetaType::fromType<bool>()) return v.toBool() ? 1 : 0;
-    // un texto vacío se guarda como texto vacío; Null se pide con un QVariant vacío
-    if (t == QMetaType::fromType<QString>() && v.toString().isNull()) return QStringLiteral("");
-    return v;
+ErrorSistema conexionCerrada() {
+    return ErrorSistema(ErrorSistema::ConexionCerrada, QStringLiteral("La conexión con la base de datos está cerrada."));
 }
+
+// Devuelve la sentencia a la conexión al terminar de usarla, también si algo lanzó.
+class Uso {
+public:
+    explicit Uso(Sentencia& s) : m_s(s) { m_s.enUso = true; }
+    ~Uso() {
+        m_s.reiniciar();
+        m_s.enUso = false;
+    }
+    Uso(const Uso&) = delete;
+    Uso& operator=(const Uso&) = delete;
+
+private:
+    Sentencia& m_s;
+};
 
 } // namespace
 
-Conexion::~Conexion() {
-    // Al terminar el proceso Qt ya cerró sus conexiones; sólo se suelta el nombre.
-    if (abierta()) cerrar();
-}
+Conexion::~Conexion() { cerrar(); }
+
+bool Conexion::abierta() const { return m_base && m_base->abierta; }
 
 void Conexion::abrir(const QString& ruta, bool crear) {
     cerrar();
@@ -50,110 +52,121 @@ void Conexion::abrir(const QString& ruta, bool crear) {
     if (!crear && !info.isFile())
         throw ErrorSistema(SQLITE_CANTOPEN, QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
 
-    const QString nombre = QStringLiteral("castrovel_%1").arg(++contadorConexiones);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-        url.setQuery(crear ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
-        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-        bool ok = db.open();
-        QSqlError error = db.lastError();
-        if (ok) {
-            // SQLite abre sin leer el archivo: se confirma que es una base de datos.
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-                ok = false;
-                error = q.lastError();
-            }
-        }
-        if (ok) {
-            QVariant h = db.driver()->handle();
-            sqlite3* manejador = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-                                     ? *static_cast<sqlite3**>(h.data())
-                                     : nullptr;
-            if (!manejador || !Espanol::registrar(manejador)) {
-                ok = false;
-                error = QSqlError(QStringLiteral("No se pudo preparar la conexión."),
-                                  QStringLiteral("No se pudo preparar la conexión."),
-                                  QSqlError::ConnectionError, QString::number(SQLITE_ERROR));
-            }
-        }
-        if (!ok) {
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(nombre);
-            throw errorDe(error);
-        }
+    sqlite3* db = nullptr;
+    const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crear ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db, banderas, nullptr);
+    try {
+        if (rc != SQLITE_OK) throw errorAlAbrir(db, rc);
+        sqlite3_busy_timeout(db, 5000);
+        if (!Espanol::registrar(db))
+            throw ErrorSistema(SQLITE_ERROR, QStringLiteral("No se pudo preparar la conexión."));
+        // SQLite abre sin leer el archivo: se confirma que es una base de datos
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) throw errorAlAbrir(db, rc);
+        if (!crear && sqlite3_db_readonly(db, "main") == 1)
+            throw ErrorSistema(ErrorSistema::SoloLectura,
+                               QStringLiteral("La base de datos '%1' es de sólo lectura: el archivo no permite guardar cambios.")
+                                   .arg(QDir::toNativeSeparators(ruta)));
+        if (!crear && !CopiaSeguridad::CarpetaEscribible(info.absolutePath()))
+            throw ErrorSistema(ErrorSistema::SoloLectura,
+                               QStringLiteral("La base de datos '%1' es de sólo lectura: su carpeta '%2' no permite escribir.")
+                                   .arg(QDir::toNativeSeparators(ruta), QDir::toNativeSeparators(info.absolutePath())));
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
     }
-    m_nombre = nombre;
+    m_base = std::make_shared<BaseAbierta>();
+    m_base->db = db;
+    m_base->abierta = true;
     m_ruta = info.absoluteFilePath();
 }
 
 void Conexion::cerrar() {
-    if (m_nombre.isEmpty()) return;
-    if (m_enTransaccion) deshacer();
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
-        db.close();
+    if (!m_base) return;
+    if (m_base->abierta && !sqlite3_get_autocommit(m_base->db))
+        sqlite3_exec(m_base->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_base->abierta = false;
+    m_sentencias.clear(); // finaliza las que no tiene tomadas un cursor
+    // con cursores vivos SQLite termina de cerrar al finalizarse el último
+    sqlite3_close_v2(m_base->db);
+    m_base.reset();
+}
+
+std::shared_ptr<Sentencia> Conexion::sentencia(const QString& sql) {
+    if (!abierta()) throw conexionCerrada();
+    const auto it = m_sentencias.constFind(sql);
+    if (it != m_sentencias.constEnd()) {
+        if (!it.value()->enUso) return it.value();
+        return std::make_shared<Sentencia>(m_base, sql, false);
     }
-    QSqlDatabase::removeDatabase(m_nombre);
-    m_nombre.clear();
+    if (m_sentencias.size() >= MaximoSentencias)
+        for (auto i = m_sentencias.begin(); i != m_sentencias.end();)
+            i = i.value()->enUso ? std::next(i) : m_sentencias.erase(i);
+    auto s = std::make_shared<Sentencia>(m_base, sql, true);
+    m_sentencias.insert(sql, s);
+    return s;
 }
 
 int Conexion::ejecutar(const QString& sql, const QVariantList& parametros) {
-    if (!abierta()) throw ErrorSistema(ErrorSistema::ConexionCerrada, QStringLiteral("La conexión con la base de datos está cerrada."));
-    QSqlQuery q(QSqlDatabase::database(m_nombre, false));
-    if (!q.prepare(sql)) throw errorDe(q.lastError());
-    for (const QVariant& p : parametros) q.addBindValue(paraEnlazar(p));
-    if (!q.exec()) throw errorDe(q.lastError());
-    return q.numRowsAffected();
+    const std::shared_ptr<Sentencia> s = sentencia(sql);
+    Uso uso(*s);
+    s->enlazar(parametros);
+    const sqlite3_int64 antes = sqlite3_total_changes64(m_base->db);
+    while (s->paso()) {
+    }
+    return static_cast<int>(sqlite3_total_changes64(m_base->db) - antes);
 }
 
 Registros Conexion::consultar(const QString& sql, const QVariantList& parametros) {
-    if (!abierta()) throw ErrorSistema(ErrorSistema::ConexionCerrada, QStringLiteral("La conexión con la base de datos está cerrada."));
-    QSqlQuery q(QSqlDatabase::database(m_nombre, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw errorDe(q.lastError());
-    for (const QVariant& p : parametros) q.addBindValue(paraEnlazar(p));
-    if (!q.exec()) throw errorDe(q.lastError());
-    const QSqlRecord r = q.record();
-    QStringList campos;
-    for (int i = 0; i < r.count(); ++i) campos << r.fieldName(i);
+    const std::shared_ptr<Sentencia> s = sentencia(sql);
+    Uso uso(*s);
+    s->enlazar(parametros);
+    bool hayFila = s->paso(); // si el esquema cambió, SQLite vuelve a preparar aquí: después las columnas
+    QStringList campos = s->nombres();
+    const int n = s->columnas();
     QVector<QVector<QVariant>> filas;
-    while (q.next()) {
-        QVector<QVariant> fila(campos.size());
-        for (int i = 0; i < campos.size(); ++i) fila[i] = q.value(i);
+    for (; hayFila; hayFila = s->paso()) {
+        QVector<QVariant> fila(n);
+        for (int i = 0; i < n; ++i) fila[i] = s->valor(i);
         filas.push_back(std::move(fila));
     }
-    if (q.lastError().isValid()) throw errorDe(q.lastError());
     return Registros(std::move(campos), std::move(filas));
 }
 
+Cursor Conexion::recorrer(const QString& sql, const QVariantList& parametros) {
+    std::shared_ptr<Sentencia> s = sentencia(sql);
+    try {
+        s->enlazar(parametros);
+    } catch (...) {
+        s->reiniciar();
+        throw;
+    }
+    return Cursor(std::move(s)); // la toma y avanza a la primera fila
+}
+
 QVariant Conexion::valor(const QString& sql, const QVariantList& parametros) {
-    Registros r = consultar(sql, parametros);
-    if (r.fin() || r.campos().isEmpty()) return QVariant();
-    return r.valor(0);
+    const std::shared_ptr<Sentencia> s = sentencia(sql);
+    Uso uso(*s);
+    s->enlazar(parametros);
+    if (!s->paso() || s->columnas() == 0) return QVariant();
+    return s->valor(0);
 }
 
-qint64 Conexion::ultimoId() { return valor(QStringLiteral("SELECT last_insert_rowid()")).toLongLong(); }
-
-void Conexion::iniciarTransaccion() {
-    ejecutar(QStringLiteral("BEGIN"));
-    m_enTransaccion = true;
+qint64 Conexion::ultimoId() {
+    if (!abierta()) throw conexionCerrada();
+    return sqlite3_last_insert_rowid(m_base->db);
 }
 
-void Conexion::confirmar() {
-    ejecutar(QStringLiteral("COMMIT"));
-    m_enTransaccion = false;
-}
+bool Conexion::enTransaccion() const { return abierta() && !sqlite3_get_autocommit(m_base->db); }
+
+void Conexion::iniciarTransaccion() { ejecutar(QStringLiteral("BEGIN")); }
+
+void Conexion::confirmar() { ejecutar(QStringLiteral("COMMIT")); }
 
 void Conexion::deshacer() {
-    if (!m_enTransaccion) return;
-    m_enTransaccion = false;
+    if (!enTransaccion()) return; // también la que SQLite ya deshizo por su cuenta
     try {
         ejecutar(QStringLiteral("ROLLBACK"));
     } catch (const ErrorSistema&) {
-        // una transacción que SQLite ya deshizo por su cuenta
     }
 }

@@ -19,9 +19,13 @@ public:
     // Números propios (fuera del rango de los códigos de SQLite).
     static constexpr int ConexionCerrada = 3704;
     static constexpr int Conversion = 13;
+    static constexpr int Desbordamiento = 6;      // un importe o contador fuera de su rango
     static constexpr int Archivo = 75;
-    static constexpr int PermisoDenegado = 70;
+    static constexpr int PermisoDenegado = 70;    // el sistema de archivos no deja leer o escribir
     static constexpr int ArchivoNoEncontrado = 53;
+    static constexpr int SoloLectura = 3027;      // la base abre, pero no se podría guardar nada
+    static constexpr int BaseEnUso = 3045;        // otra copia del programa tiene la base
+    static constexpr int BaseAjena = 3343;        // el archivo no es una base de este sistema
 
 private:
     int m_numero;

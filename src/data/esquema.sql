@@ -1,61 +1,62 @@
 -- Base de datos del sistema Castrovel (versión 2.0).
 -- Convenciones: fechas como texto ISO ("2008-05-01"), horas "HH:MM", Sí/No como 0 y 1,
--- importes como enteros de diezmilésimos de peso (1 peso = 10000), textos con la
--- intercalación ESPANOL (sin distinguir mayúsculas ni acentos; la ñ después de la n).
+-- importes como enteros de diezmilésimos de peso (1 peso = 10000). La base no guarda ninguna
+-- intercalación: el programa compara y ordena los textos en castellano en sus sentencias
+-- (COLLATE ESPANOL), y así el cliente sqlite3 y cualquier visor pueden abrirla y controlarla.
 
 CREATE TABLE EMPRESAS (
-  CUIT TEXT COLLATE ESPANOL,
-  Razon TEXT COLLATE ESPANOL,
-  Fantasia TEXT COLLATE ESPANOL,
-  Calle TEXT COLLATE ESPANOL,
+  CUIT TEXT,
+  Razon TEXT,
+  Fantasia TEXT,
+  Calle TEXT,
   Numero INTEGER DEFAULT 0,
-  NroLocal TEXT COLLATE ESPANOL,
-  Piso TEXT COLLATE ESPANOL,
-  Depto TEXT COLLATE ESPANOL,
-  CodPos TEXT COLLATE ESPANOL,
-  Localidad TEXT COLLATE ESPANOL,
+  NroLocal TEXT,
+  Piso TEXT,
+  Depto TEXT,
+  CodPos TEXT,
+  Localidad TEXT,
   Provincia INTEGER,
-  Telefono TEXT COLLATE ESPANOL,
-  Fax TEXT COLLATE ESPANOL,
-  Rubro TEXT COLLATE ESPANOL,
-  Contacto TEXT COLLATE ESPANOL,
-  Web TEXT COLLATE ESPANOL,
-  Email TEXT COLLATE ESPANOL,
-  Estudio TEXT COLLATE ESPANOL,
-  Est_Domicilio TEXT COLLATE ESPANOL,
-  Est_CodPos TEXT COLLATE ESPANOL,
-  Est_Localidad TEXT COLLATE ESPANOL,
-  Est_Telefono TEXT COLLATE ESPANOL,
-  Est_EMail TEXT COLLATE ESPANOL
+  Telefono TEXT,
+  Fax TEXT,
+  Rubro TEXT,
+  Contacto TEXT,
+  Web TEXT,
+  Email TEXT,
+  Estudio TEXT,
+  Est_Domicilio TEXT,
+  Est_CodPos TEXT,
+  Est_Localidad TEXT,
+  Est_Telefono TEXT,
+  Est_EMail TEXT
 );
 CREATE INDEX EMPRESAS_CUIT ON EMPRESAS (CUIT);
 CREATE INDEX EMPRESAS_RAZON ON EMPRESAS (Razon);
 
 CREATE TABLE EMPRESAS_SUCURSALES (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  CUIT TEXT COLLATE ESPANOL,
-  Sucursal TEXT COLLATE ESPANOL,
-  Domicilio TEXT COLLATE ESPANOL,
+  CUIT TEXT,
+  Sucursal TEXT,
+  Domicilio TEXT,
   Numero INTEGER DEFAULT 0,
-  CodPos TEXT COLLATE ESPANOL,
-  Localidad TEXT COLLATE ESPANOL,
-  Telefono TEXT COLLATE ESPANOL,
+  CodPos TEXT,
+  Localidad TEXT,
+  Telefono TEXT,
   Marca INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX EMPRESAS_SUCURSALES_CUIT ON EMPRESAS_SUCURSALES (CUIT, Sucursal);
 
 CREATE TABLE EMPRESAS_RESPONSABLES (
-  CUIT TEXT COLLATE ESPANOL,
-  AyN TEXT COLLATE ESPANOL,
-  Domicilio TEXT COLLATE ESPANOL,
-  Localidad TEXT COLLATE ESPANOL,
+  CUIT TEXT,
+  AyN TEXT,
+  Domicilio TEXT,
+  Localidad TEXT,
   TipoDoc INTEGER,
   NroDoc INTEGER DEFAULT 0
 );
 CREATE INDEX EMPRESAS_RESPONSABLES_CUIT ON EMPRESAS_RESPONSABLES (CUIT);
 
 CREATE TABLE DDJJ (
-  Cuit TEXT COLLATE ESPANOL,
+  Cuit TEXT,
   Periodo TEXT,
   Secuencia INTEGER NOT NULL DEFAULT 0,
   Fecha TEXT
@@ -63,22 +64,22 @@ CREATE TABLE DDJJ (
 CREATE INDEX DDJJ_CLAVE ON DDJJ (Cuit, Periodo, Secuencia);
 
 CREATE TABLE DDJJ_EMPLEADOS (
-  Cuit TEXT COLLATE ESPANOL,
+  Cuit TEXT,
   Periodo TEXT,
   Secuencia INTEGER NOT NULL DEFAULT 0,
-  Cuil TEXT COLLATE ESPANOL,
-  AyN TEXT COLLATE ESPANOL,
+  Cuil TEXT,
+  AyN TEXT,
   TipoDoc INTEGER DEFAULT 0,
   NroDoc INTEGER DEFAULT 0,
   Sexo INTEGER,
-  Calle TEXT COLLATE ESPANOL,
+  Calle TEXT,
   Numero INTEGER DEFAULT 0,
-  Piso TEXT COLLATE ESPANOL,
-  Depto TEXT COLLATE ESPANOL,
-  CodPos TEXT COLLATE ESPANOL,
-  Localidad TEXT COLLATE ESPANOL,
+  Piso TEXT,
+  Depto TEXT,
+  CodPos TEXT,
+  Localidad TEXT,
   Provincia INTEGER,
-  Telefono TEXT COLLATE ESPANOL,
+  Telefono TEXT,
   Nacio TEXT,
   EstCivil INTEGER DEFAULT 0,
   Afiliado INTEGER NOT NULL DEFAULT 0,
@@ -99,11 +100,14 @@ CREATE TABLE DDJJ_EMPLEADOS (
 CREATE INDEX DDJJ_EMPLEADOS_CLAVE ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil);
 CREATE INDEX DDJJ_EMPLEADOS_CUIL ON DDJJ_EMPLEADOS (Cuil);
 CREATE INDEX DDJJ_EMPLEADOS_SUCURSAL ON DDJJ_EMPLEADOS (Cuit, Sucursal);
+-- El arranque agrega, si faltan, los índices parciales de los acuerdos nulos
+-- (DDJJ_EMPLEADOS_ACUERDO_NULO y DDJJ_EMPLEADOS_ACUERDO2_NULO): así encuentra esas filas sin
+-- recorrer la tabla, también en una base anterior a las columnas.
 
 CREATE TABLE EMPLEADOS_FAMILIARES (
-  CUIL TEXT COLLATE ESPANOL,
+  CUIL TEXT,
   Familiar INTEGER,
-  AyN TEXT COLLATE ESPANOL,
+  AyN TEXT,
   TipoDoc INTEGER,
   NroDoc INTEGER DEFAULT 0,
   Sexo INTEGER,
@@ -113,7 +117,7 @@ CREATE INDEX EMPLEADOS_FAMILIARES_CUIL ON EMPLEADOS_FAMILIARES (CUIL);
 
 CREATE TABLE PAGOS (
   Pago INTEGER PRIMARY KEY AUTOINCREMENT,
-  Cuit TEXT COLLATE ESPANOL,
+  Cuit TEXT,
   Tipo INTEGER NOT NULL DEFAULT 0,
   Periodo TEXT,
   Secuencia INTEGER DEFAULT 0,
@@ -143,11 +147,11 @@ CREATE TABLE RPTEMPLEADOS (
   Indice INTEGER,
   Tipo INTEGER DEFAULT 0,
   Sucursal_Cod INTEGER,
-  Sucursal TEXT COLLATE ESPANOL,
-  AyN TEXT COLLATE ESPANOL,
-  Cuil TEXT COLLATE ESPANOL,
+  Sucursal TEXT,
+  AyN TEXT,
+  Cuil TEXT,
   Ingreso TEXT,
-  Categoria TEXT COLLATE ESPANOL,
+  Categoria TEXT,
   QHoras INTEGER,
   Imponible INTEGER,
   Art100 INTEGER,
@@ -156,23 +160,23 @@ CREATE TABLE RPTEMPLEADOS (
   Egreso TEXT,
   Acuerdo INTEGER,
   Acuerdo2 INTEGER,
-  Calle TEXT COLLATE ESPANOL,
+  Calle TEXT,
   Numero INTEGER,
-  CodPos TEXT COLLATE ESPANOL,
-  Localidad TEXT COLLATE ESPANOL,
-  Telefono TEXT COLLATE ESPANOL,
-  TipoDoc TEXT COLLATE ESPANOL,
+  CodPos TEXT,
+  Localidad TEXT,
+  Telefono TEXT,
+  TipoDoc TEXT,
   NroDoc INTEGER,
   Sexo INTEGER,
   Nacio TEXT,
-  EstCivil TEXT COLLATE ESPANOL
+  EstCivil TEXT
 );
 CREATE INDEX RPTEMPLEADOS_INDICE ON RPTEMPLEADOS (Indice, Tipo);
 
-CREATE TABLE RUBROS (Codigo TEXT COLLATE ESPANOL, Nombre TEXT COLLATE ESPANOL);
+CREATE TABLE RUBROS (Codigo TEXT, Nombre TEXT);
 CREATE INDEX RUBROS_CODIGO ON RUBROS (Codigo);
-CREATE TABLE Provincias (Codigo INTEGER, Nombre TEXT COLLATE ESPANOL);
-CREATE TABLE Documentos (Codigo INTEGER, Nombre TEXT COLLATE ESPANOL);
-CREATE TABLE Categorias (Codigo INTEGER, Nombre TEXT COLLATE ESPANOL);
-CREATE TABLE EstadoCivil (Codigo INTEGER, Nombre TEXT COLLATE ESPANOL);
-CREATE TABLE Familiar (Codigo INTEGER, Nombre TEXT COLLATE ESPANOL);
+CREATE TABLE Provincias (Codigo INTEGER, Nombre TEXT);
+CREATE TABLE Documentos (Codigo INTEGER, Nombre TEXT);
+CREATE TABLE Categorias (Codigo INTEGER, Nombre TEXT);
+CREATE TABLE EstadoCivil (Codigo INTEGER, Nombre TEXT);
+CREATE TABLE Familiar (Codigo INTEGER, Nombre TEXT);

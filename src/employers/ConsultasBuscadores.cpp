@@ -4,7 +4,9 @@
 #include "data/Conexion.h"
 #include "data/Rutinas.h"
 
-QVector<QStringList> ConsultasBuscadores::Empresas(const QString& cuitMascara, const QString& nombre) {
+namespace ConsultasBuscadores {
+
+QVector<QStringList> Empresas(const QString& cuitMascara, const QString& nombre) {
     QString sql = QStringLiteral("SELECT Cuit, Razon FROM EMPRESAS WHERE Cuit IS NOT NULL");
     QVariantList parametros;
     if (cuitMascara != Mascaras::CuitVacio) {
@@ -15,35 +17,35 @@ QVector<QStringList> ConsultasBuscadores::Empresas(const QString& cuitMascara, c
         sql += QStringLiteral(" AND Razon LIKE ?");
         parametros << QString(u'%' + nombre + u'%');
     }
-    sql += nombre.isEmpty() ? QStringLiteral(" ORDER BY Razon") : QStringLiteral(" ORDER BY Cuit");
+    sql += nombre.isEmpty() ? QStringLiteral(" ORDER BY Razon COLLATE ESPANOL") : QStringLiteral(" ORDER BY Cuit");
     QVector<QStringList> filas;
     for (Registros r = gConexion.consultar(sql, parametros); !r.fin(); r.siguiente())
         filas.append({r.texto("Cuit"), r.texto("Razon")});
     return filas;
 }
 
-QVector<QStringList> ConsultasBuscadores::Rubros(const QString& codigo, const QString& nombre) {
+QVector<QStringList> Rubros(const QString& codigo, const QString& nombre) {
     QString sql = QStringLiteral("SELECT * FROM RUBROS WHERE Codigo <> ''");
     QVariantList parametros;
     if (!codigo.isEmpty()) {
-        sql += QStringLiteral(" AND Codigo >= ?");
+        sql += QStringLiteral(" AND Codigo >= ? COLLATE ESPANOL");
         parametros << codigo;
     }
     if (!nombre.isEmpty()) {
         sql += QStringLiteral(" AND Nombre LIKE ?");
         parametros << QString(u'%' + nombre + u'%');
     }
-    sql += QStringLiteral(" ORDER BY Codigo");
+    sql += QStringLiteral(" ORDER BY Codigo COLLATE ESPANOL");
     QVector<QStringList> filas;
     for (Registros r = gConexion.consultar(sql, parametros); !r.fin(); r.siguiente())
         filas.append({r.texto("Codigo"), r.texto("Nombre")});
     return filas;
 }
 
-QVector<QStringList> ConsultasBuscadores::Sucursales(const QString& cuit) {
+QVector<QStringList> Sucursales(const QString& cuit) {
     QVector<QStringList> filas;
     Registros r = gConexion.consultar(
-        QStringLiteral("SELECT * FROM EMPRESAS_SUCURSALES WHERE Cuit = ? ORDER BY Sucursal"), {cuit});
+        QStringLiteral("SELECT * FROM EMPRESAS_SUCURSALES WHERE Cuit = ? ORDER BY Sucursal COLLATE ESPANOL"), {cuit});
     for (; !r.fin(); r.siguiente()) {
         QString domicilio = r.texto("Domicilio") + u' ';
         if (r.entero("Numero") != 0) domicilio += QString::number(r.entero("Numero"));
@@ -52,3 +54,5 @@ QVector<QStringList> ConsultasBuscadores::Sucursales(const QString& cuit) {
     }
     return filas;
 }
+
+} // namespace ConsultasBuscadores

@@ -419,7 +419,7 @@ void Empresas::CmdABM_Click(int Index) {
 void Empresas::MaskCuit_LostFocus() {
     if (!MaskCuit->isEnabled() || cuitVacio()) return;
     const QString cuit = MaskCuit->texto();
-    if (!ValidarCuit(NumeroDeCuit(cuit))) {
+    if (!Validaciones::ValidarCuit(Validaciones::NumeroDeCuit(cuit))) {
         MsgBox(QStringLiteral("Verifique el Nro. de Cuit ingresado, el mismo es incorrecto."), EstiloMsg::Informacion);
         MaskCuit->setFocus();
         return;

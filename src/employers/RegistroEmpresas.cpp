@@ -28,28 +28,30 @@ QString textoNumero(const Registros& r, const QString& campo) { return r.esNulo(
 
 } // namespace
 
-const QString RegistroEmpresas::MsgSucursalesIncompletas = QStringLiteral(
+namespace RegistroEmpresas {
+
+const QString MsgSucursalesIncompletas = QStringLiteral(
     "Los datos de las Sucursales están incompletos.  Por favor, verifique los mismos (Nro. de Sucursal, Domicilio y Localidad).");
-const QString RegistroEmpresas::MsgResponsablesIncompletos =
+const QString MsgResponsablesIncompletos =
     QStringLiteral("Los datos de los Responsables están incompletos.  Por favor, verifique los mismos.");
 
-Registros RegistroEmpresas::Provincias() {
-    return gConexion.consultar(QStringLiteral("SELECT Codigo, Nombre FROM Provincias ORDER BY Nombre"));
+Registros Provincias() {
+    return gConexion.consultar(QStringLiteral("SELECT Codigo, Nombre FROM Provincias ORDER BY Nombre COLLATE ESPANOL"));
 }
 
-Registros RegistroEmpresas::Documentos() {
-    return gConexion.consultar(QStringLiteral("SELECT Codigo, Nombre FROM Documentos ORDER BY Nombre"));
+Registros Documentos() {
+    return gConexion.consultar(QStringLiteral("SELECT Codigo, Nombre FROM Documentos ORDER BY Nombre COLLATE ESPANOL"));
 }
 
-int RegistroEmpresas::CantidadEmpresas() {
+int CantidadEmpresas() {
     return gConexion.valor(QStringLiteral("SELECT count(*) FROM EMPRESAS")).toInt();
 }
 
-QString RegistroEmpresas::PrimerCuit() {
+QString PrimerCuit() {
     return gConexion.valor(QStringLiteral("SELECT CUIT FROM EMPRESAS LIMIT 1")).toString();
 }
 
-std::optional<RegistroEmpresas::Empresa> RegistroEmpresas::Leer(const QString& cuit) {
+std::optional<Empresa> Leer(const QString& cuit) {
     Registros r = gConexion.consultar(
         QStringLiteral("SELECT EMPRESAS.*, Provincias.Nombre AS NombreProvincia FROM EMPRESAS "
                        "INNER JOIN Provincias ON EMPRESAS.Provincia = Provincias.Codigo WHERE EMPRESAS.CUIT = ?"),
@@ -83,10 +85,10 @@ std::optional<RegistroEmpresas::Empresa> RegistroEmpresas::Leer(const QString& c
     return e;
 }
 
-QVector<RegistroEmpresas::FilaSucursal> RegistroEmpresas::LeerSucursales(const QString& cuit) {
+QVector<FilaSucursal> LeerSucursales(const QString& cuit) {
     Registros r = gConexion.consultar(
         QStringLiteral("SELECT ID, Sucursal, Domicilio, Numero, Localidad, CodPos, Telefono FROM EMPRESAS_SUCURSALES "
-                       "WHERE CUIT = ? ORDER BY Sucursal, Localidad, ID"),
+                       "WHERE CUIT = ? ORDER BY Sucursal COLLATE ESPANOL, Localidad COLLATE ESPANOL, ID"),
         {cuit});
     QVector<FilaSucursal> filas;
     for (; !r.fin(); r.siguiente())
@@ -95,12 +97,12 @@ QVector<RegistroEmpresas::FilaSucursal> RegistroEmpresas::LeerSucursales(const Q
     return filas;
 }
 
-QVector<RegistroEmpresas::FilaResponsable> RegistroEmpresas::LeerResponsables(const QString& cuit) {
+QVector<FilaResponsable> LeerResponsables(const QString& cuit) {
     Registros r = gConexion.consultar(
         QStringLiteral("SELECT EMPRESAS_RESPONSABLES.AyN, Documentos.Nombre AS Tipo, EMPRESAS_RESPONSABLES.NroDoc, "
                        "EMPRESAS_RESPONSABLES.Domicilio, EMPRESAS_RESPONSABLES.Localidad FROM EMPRESAS_RESPONSABLES "
                        "INNER JOIN Documentos ON EMPRESAS_RESPONSABLES.TipoDoc = Documentos.Codigo "
-                       "WHERE EMPRESAS_RESPONSABLES.CUIT = ? ORDER BY EMPRESAS_RESPONSABLES.AyN"),
+                       "WHERE EMPRESAS_RESPONSABLES.CUIT = ? ORDER BY EMPRESAS_RESPONSABLES.AyN COLLATE ESPANOL"),
         {cuit});
     QVector<FilaResponsable> filas;
     for (; !r.fin(); r.siguiente())
@@ -108,27 +110,27 @@ QVector<RegistroEmpresas::FilaResponsable> RegistroEmpresas::LeerResponsables(co
     return filas;
 }
 
-std::optional<QString> RegistroEmpresas::RazonDeCuit(const QString& cuit) {
+std::optional<QString> RazonDeCuit(const QString& cuit) {
     Registros r = gConexion.consultar(QStringLiteral("SELECT Razon FROM EMPRESAS WHERE CUIT = ?"), {cuit});
     if (r.fin()) return std::nullopt;
     return r.texto("Razon");
 }
 
-std::optional<QString> RegistroEmpresas::NombreRubro(const QString& codigo) {
-    Registros r = gConexion.consultar(QStringLiteral("SELECT Nombre FROM RUBROS WHERE Codigo = ?"), {codigo});
+std::optional<QString> NombreRubro(const QString& codigo) {
+    Registros r = gConexion.consultar(QStringLiteral("SELECT Nombre FROM RUBROS WHERE Codigo = ? COLLATE ESPANOL"), {codigo});
     if (r.fin()) return std::nullopt;
     return r.texto("Nombre");
 }
 
-bool RegistroEmpresas::TieneDeclaraciones(const QString& cuit) {
+bool TieneDeclaraciones(const QString& cuit) {
     return gConexion.consultar(QStringLiteral("SELECT 1 FROM DDJJ WHERE Cuit = ? LIMIT 1"), {cuit}).RecordCount() > 0;
 }
 
-bool RegistroEmpresas::TienePagos(const QString& cuit) {
+bool TienePagos(const QString& cuit) {
     return gConexion.consultar(QStringLiteral("SELECT 1 FROM PAGOS WHERE Cuit = ? LIMIT 1"), {cuit}).RecordCount() > 0;
 }
 
-void RegistroEmpresas::Eliminar(const QString& cuit) {
+void Eliminar(const QString& cuit) {
     TransaccionGuardia t(gConexion);
     gConexion.ejecutar(QStringLiteral("DELETE FROM EMPRESAS WHERE CUIT = ?"), {cuit});
     gConexion.ejecutar(QStringLiteral("DELETE FROM EMPRESAS_RESPONSABLES WHERE CUIT = ?"), {cuit});
@@ -136,24 +138,24 @@ void RegistroEmpresas::Eliminar(const QString& cuit) {
     t.confirmar();
 }
 
-bool RegistroEmpresas::EnBlanco(const FilaSucursal& f) {
+bool EnBlanco(const FilaSucursal& f) {
     return f.sucursal.isEmpty() && f.domicilio.isEmpty() && numeroVacio(f.numero) && f.localidad.isEmpty()
            && f.codPos.isEmpty() && f.telefono.isEmpty();
 }
 
-bool RegistroEmpresas::Incompleta(const FilaSucursal& f) {
+bool Incompleta(const FilaSucursal& f) {
     return !EnBlanco(f) && (f.sucursal.isEmpty() || f.domicilio.isEmpty() || f.localidad.isEmpty());
 }
 
-bool RegistroEmpresas::EnBlanco(const FilaResponsable& f) {
+bool EnBlanco(const FilaResponsable& f) {
     return f.ayn.isEmpty() && numeroVacio(f.documento) && f.domicilio.isEmpty() && f.localidad.isEmpty();
 }
 
-bool RegistroEmpresas::Incompleta(const FilaResponsable& f) {
+bool Incompleta(const FilaResponsable& f) {
     return !EnBlanco(f) && (f.ayn.isEmpty() || f.tipo.isEmpty() || numeroVacio(f.documento));
 }
 
-RegistroEmpresas::Grabacion RegistroEmpresas::Grabar(const Empresa& e, bool nueva, bool sucursalesCambiadas,
+Grabacion Grabar(const Empresa& e, bool nueva, bool sucursalesCambiadas,
                                                      const QVector<FilaSucursal>& sucursales,
                                                      bool responsablesCambiados,
                                                      const QVector<FilaResponsable>& responsables) {
@@ -249,7 +251,7 @@ RegistroEmpresas::Grabacion RegistroEmpresas::Grabar(const Empresa& e, bool nuev
                     return rechazo(Grabacion::Resultado::ResponsablesIncompletos, MsgResponsablesIncompletos,
                                    EstiloMsg::Exclamacion);
                 const QVariant tipo =
-                    gConexion.valor(QStringLiteral("SELECT Codigo FROM Documentos WHERE Nombre = ?"), {f.tipo});
+                    gConexion.valor(QStringLiteral("SELECT Codigo FROM Documentos WHERE Nombre = ? COLLATE ESPANOL"), {f.tipo});
                 if (tipo.isNull())
                     throw ErrorSistema(3021, QStringLiteral("No existe el tipo de documento '%1'.").arg(f.tipo));
                 gConexion.ejecutar(
@@ -265,3 +267,5 @@ RegistroEmpresas::Grabacion RegistroEmpresas::Grabar(const Empresa& e, bool nuev
     }
     return g;
 }
+
+} // namespace RegistroEmpresas

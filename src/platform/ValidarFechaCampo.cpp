@@ -5,7 +5,7 @@
 
 bool ValidarFecha(MaskEdBox& campo) {
     QString texto = campo.texto();
-    const bool valida = ValidarFecha(texto);
+    const bool valida = Validaciones::ValidarFecha(texto);
     if (texto != campo.texto()) campo.setTexto(texto);
     return valida;
 }

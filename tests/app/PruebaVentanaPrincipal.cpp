@@ -75,7 +75,7 @@ private slots:
     void cleanup() {
         for (const char* n : {"DDJJ", "Boletas", "Depurar"}) MDIMenuPpal::registrarVentana(QString::fromLatin1(n), {});
         QDesktopServices::unsetUrlHandler("file");
-        CerrarConexion();
+        Rutinas::CerrarConexion();
     }
 
     void tituloConLaVersionDeLaBase_data() {
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, guardada);
         QFETCH(QString, mostrada);
         Arnes a;
-        CerrarConexion();
+        Rutinas::CerrarConexion();
         QStringList viejo;
         if (guardada == u"1.0")
             viejo << "ALTER TABLE DDJJ_EMPLEADOS DROP COLUMN Acuerdo" << "ALTER TABLE DDJJ_EMPLEADOS DROP COLUMN Acuerdo2"
@@ -96,7 +96,7 @@ private slots:
         viejo << QStringLiteral("UPDATE PARAMETROS SET Version = '%1'").arg(guardada);
         a.carpeta().preparar(viejo);
 
-        QVERIFY(IniciarSistema(a.carpeta().ruta()));
+        QVERIFY(Rutinas::IniciarSistema(a.carpeta().ruta()));
         MDIMenuPpal w;
         QCOMPARE(w.windowTitle(), QStringLiteral("T.A.V.R.O. - Corvela - Menu Principal - Versión: ") + mostrada);
         QVERIFY(a.mostrados().isEmpty());

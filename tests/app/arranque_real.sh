@@ -9,7 +9,8 @@ carpeta="$(mktemp -d)"
 trap 'rm -rf "$carpeta"' EXIT
 cp -r "$origen"/. "$carpeta"/
 base="$carpeta/DBTavro.mdb"
-datos() { sqlite3 "$base" .dump | grep '^INSERT' | sha256sum; }
+# las filas de las tablas (sqlite_sequence es de SQLite: la reconstrucción de una base vieja la llena)
+datos() { sqlite3 "$base" .dump | grep '^INSERT' | grep -v '^INSERT INTO sqlite_sequence' | sha256sum; }
 antes="$(datos)"
 
 cat > "$carpeta/usuario.sh" <<'USUARIO'

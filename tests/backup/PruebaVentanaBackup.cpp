@@ -4,6 +4,7 @@
 #include "ui/Arnes.h"
 
 #include "app/Backup.h"
+#include "data/BloqueoBase.h"
 #include "data/Conexion.h"
 #include "data/CopiaSeguridad.h"
 #include "data/Rutinas.h"
@@ -69,6 +70,20 @@ QString otraBase(const CarpetaPrueba& c, const QString& nombre, const QString& r
     return ruta;
 }
 
+// Las filas de todas las tablas: dos bases con el mismo contenido aunque sus archivos difieran.
+QStringList contenido(const QString& base) {
+    Conexion k;
+    k.abrir(base);
+    QStringList v;
+    for (const auto& t : k.consultar("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name").filas())
+        for (const auto& fila : k.consultar("SELECT * FROM \"" + t[0].toString() + "\" ORDER BY rowid").filas()) {
+            QStringList celdas;
+            for (const QVariant& x : fila) celdas << (x.isNull() ? QStringLiteral("<nulo>") : x.toString());
+            v << t[0].toString() + ": " + celdas.join(u'|');
+        }
+    return v;
+}
+
 QVariant valorEn(const QString& base, const QString& sql) {
     Conexion k;
     k.abrir(base);
@@ -91,7 +106,7 @@ private slots:
     void cleanup() {
         FijarReloj({});
         FijarFalla({});
-        CerrarConexion();
+        Rutinas::CerrarConexion();
     }
 
     void primeraCopia() {
@@ -292,7 +307,7 @@ private slots:
         // la primera recuperación crea la copia de resguardo con la base reemplazada
         const QString resguardo = c.ruta() + "DBTavro_Bak.mdb";
         QCOMPARE(valorEn(resguardo, "SELECT count(*) FROM EMPRESAS WHERE Razon = 'CARGADA DESPUES'").toInt(), 1);
-        CerrarConexion();
+        Rutinas::CerrarConexion();
         QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.mdb", "DBTavro_Bak.mdb"}));
     }
 
@@ -323,8 +338,13 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<int>("estilo");
-        QTest::newRow("resguardo sin permiso") << 0 << int(std::errc::permission_denied) << MsgPermiso << int(EstiloMsg::Critico);
-        QTest::newRow("recuperación sin permiso") << 1 << int(std::errc::permission_denied) << MsgPermiso << int(EstiloMsg::Critico);
+        // una carpeta sin permiso no es otro usuario: el mensaje de los demás errores, con la carpeta
+        QTest::newRow("resguardo sin permiso") << 0 << int(std::errc::permission_denied)
+                                               << "70 Permiso denegado: no se puede escribir en la carpeta '%1Copias/20090315_1742'"
+                                               << int(EstiloMsg::Normal);
+        QTest::newRow("recuperación sin permiso") << 1 << int(std::errc::permission_denied)
+                                                  << "70 Permiso denegado: no se puede escribir en la carpeta '%2'"
+                                                  << int(EstiloMsg::Normal);
         QTest::newRow("resguardo sin espacio") << 0 << int(std::errc::no_space_on_device)
                                                << "75 Error de acceso a la ruta o el archivo '%1Copias/20090315_1742/DBTavro.mdb'"
                                                << int(EstiloMsg::Normal);
@@ -355,7 +375,7 @@ private slots:
             a.responder(MsgPregunta, Respuesta::Si);
         }
         a.clic(boton(&v, "cmdOK"));
-        const QString esperado = mensaje.contains("%1") ? mensaje.arg(c.ruta()) : mensaje;
+        const QString esperado = QString(mensaje).replace("%1", c.ruta()).replace("%2", c.ruta().chopped(1));
         QVERIFY2(a.mensajes().ultimo().texto.startsWith(esperado), qPrintable(a.mensajes().ultimo().texto));
         QCOMPARE(int(a.mensajes().ultimo().estilo), estilo);
         QVERIFY(v.isVisible());
@@ -365,7 +385,7 @@ private slots:
         if (pestana == 1) {
             // la copia de resguardo alcanzó a tomarse: es la base que sigue en su lugar
             QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.mdb", "DBTavro_Bak.mdb"}));
-            QCOMPARE(huella(c.ruta() + "DBTavro_Bak.mdb"), antes);
+            QCOMPARE(contenido(c.ruta() + "DBTavro_Bak.mdb"), contenido(c.rutaBase()));
         } else {
             QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
             // la carpeta ya creada queda, vacía
@@ -374,9 +394,36 @@ private slots:
         }
     }
 
+    // Otra copia del programa con la base abierta: la recuperación no reemplaza nada y lo dice
+    // con el mensaje del otro usuario.
+    void recuperacionConOtraCopiaEnMarcha() {
+        Arnes a;
+        const CarpetaPrueba& c = a.carpeta();
+        const QString origen = otraBase(c, "DBTavro.mdb", "OTRA");
+        const QByteArray antes = huella(c.rutaBase());
+        BloqueoBase otraCopia(c.rutaBase());
+        otraCopia.compartir();
+        Backup v;
+        a.abrir(v);
+        pestana(a, &v, 1);
+        a.proximoArchivo(origen);
+        a.clic(boton(&v, "cmdExaminar"));
+        a.responder(MsgPregunta, Respuesta::Si);
+        a.clic(boton(&v, "cmdOK"));
+        QCOMPARE(a.textos(), (QStringList{MsgPregunta, MsgPermiso}));
+        QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Critico);
+        QVERIFY(v.isVisible());
+        QVERIFY(gConexion.abierta());
+        QCOMPARE(huella(c.rutaBase()), antes);
+        QCOMPARE(archivos(c.ruta()), (QStringList{"DBTavro.ldb", "DBTavro.mdb"}));
+        otraCopia.soltar();
+        QCOMPARE(archivos(c.ruta()), QStringList{"DBTavro.mdb"});
+    }
+
     void carpetaDeCopiasDeSoloLectura() {
         if (::geteuid() == 0) QSKIP("como administrador los permisos no impiden escribir");
         Arnes a;
+        fijarMomento(17, 42, 0);
         const QString copias = a.carpeta().ruta() + "Copias";
         QDir().mkpath(copias);
         QFile::setPermissions(copias, QFile::ReadOwner | QFile::ExeOwner);
@@ -384,8 +431,8 @@ private slots:
         a.abrir(v);
         a.clic(boton(&v, "cmdOK"));
         QFile::setPermissions(copias, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(a.textos(), QStringList{MsgPermiso});
-        QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Critico);
+        QCOMPARE(a.textos(), QStringList{"70 Permiso denegado: no se puede crear la carpeta '" + copias + "/20090315_1742'"});
+        QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Normal);
         QVERIFY(v.isVisible());
         QVERIFY(gConexion.abierta());
     }

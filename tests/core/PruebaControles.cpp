@@ -22,7 +22,7 @@ private slots:
     void digitoVerificador() {
         QFETCH(double, diez);
         QFETCH(int, digito);
-        QCOMPARE(int(DigitoVerificador(diez)), digito);
+        QCOMPARE(int(Validaciones::DigitoVerificador(diez)), digito);
     }
 
     void validarCuit_data() {
@@ -41,8 +41,8 @@ private slots:
     void validarCuit() {
         QFETCH(QString, mascara);
         QFETCH(bool, valido);
-        QCOMPARE(ValidarCuit(NumeroDeCuit(mascara)), valido);
-        QCOMPARE(CuitValido(mascara), valido);
+        QCOMPARE(Validaciones::ValidarCuit(Validaciones::NumeroDeCuit(mascara)), valido);
+        QCOMPARE(Validaciones::CuitValido(mascara), valido);
     }
 
     void fechas_data() {
@@ -63,7 +63,7 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(bool, valida);
         MensajesDePrueba mensajes;
-        QCOMPARE(ValidarFecha(campo), valida);
+        QCOMPARE(Validaciones::ValidarFecha(campo), valida);
         QTEST(campo, "resultado");
         if (valida) {
             QVERIFY(mensajes.mostrados().isEmpty());
@@ -75,11 +75,11 @@ private slots:
 
     void numeros() {
         MensajesDePrueba mensajes;
-        QVERIFY(ValidarNumero(QStringLiteral("1234,5")));
-        QVERIFY(ValidarNumero(QStringLiteral("-3")));
+        QVERIFY(Validaciones::ValidarNumero(QStringLiteral("1234,5")));
+        QVERIFY(Validaciones::ValidarNumero(QStringLiteral("-3")));
         QVERIFY(mensajes.mostrados().isEmpty());
-        QVERIFY(!ValidarNumero(QString()));
-        QVERIFY(!ValidarNumero(QStringLiteral("12a")));
+        QVERIFY(!Validaciones::ValidarNumero(QString()));
+        QVERIFY(!Validaciones::ValidarNumero(QStringLiteral("12a")));
         QCOMPARE(mensajes.textos(), QStringList({"Verifique el Número ingresado.  El mismo es incorrecta",
                                                  "Verifique el Número ingresado.  El mismo es incorrecta"}));
         QCOMPARE(mensajes.ultimo().estilo, EstiloMsg::Normal);
@@ -89,23 +89,38 @@ private slots:
         CarpetaPrueba carpeta;
         carpeta.abrir();
         gConexion.ejecutar("UPDATE PARAMETROS SET Indice = 41");
-        const qint32 a = ObtenerIndice();
-        const qint32 b = ObtenerIndice();
+        const qint32 a = IndicesInforme::ObtenerIndice();
+        const qint32 b = IndicesInforme::ObtenerIndice();
         QCOMPARE(a, 42);
         QCOMPARE(b, 43);
         gConexion.ejecutar("INSERT INTO RPTEMPLEADOS (Indice, Tipo, AyN) VALUES (?, 0, 'X'), (?, 1, 'Y'), (7, 0, 'Z')", {a, b});
-        LiberarIndice(a);
-        LiberarIndice(b);
+        IndicesInforme::LiberarIndice(a);
+        IndicesInforme::LiberarIndice(b);
         QCOMPARE(gConexion.valor("SELECT Indice FROM PARAMETROS").toInt(), 43);
         QCOMPARE(gConexion.valor("SELECT count(*) FROM RPTEMPLEADOS WHERE Indice IN (42, 43)").toInt(), 0);
         QCOMPARE(gConexion.valor("SELECT count(*) FROM RPTEMPLEADOS").toInt(), 1);
+    }
+
+    // En el máximo de su columna el contador no da un índice negativo ni vuelve a empezar.
+    void indiceEnElMaximo() {
+        CarpetaPrueba carpeta;
+        carpeta.abrir();
+        gConexion.ejecutar("UPDATE PARAMETROS SET Indice = 2147483646");
+        QCOMPARE(IndicesInforme::ObtenerIndice(), 2147483647);
+        try {
+            IndicesInforme::ObtenerIndice();
+            QFAIL("entregó un índice pasado el máximo");
+        } catch (const ErrorSistema& e) {
+            QCOMPARE(e.numero(), ErrorSistema::Desbordamiento);
+        }
+        QCOMPARE(gConexion.valor("SELECT Indice FROM PARAMETROS").toLongLong(), 2147483647LL);
     }
 
     void indiceNuloLlegaAlLlamador() {
         CarpetaPrueba carpeta;
         carpeta.abrir();
         gConexion.ejecutar("UPDATE PARAMETROS SET Indice = NULL");
-        QVERIFY_THROWS_EXCEPTION(ErrorSistema, ObtenerIndice());
+        QVERIFY_THROWS_EXCEPTION(ErrorSistema, IndicesInforme::ObtenerIndice());
     }
 };
 

@@ -42,7 +42,7 @@ QStringList muestras() {
 class PruebaEspanol : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CerrarConexion(); }
+    void cleanup() { Rutinas::CerrarConexion(); }
 
     void comparar_data() {
         QTest::addColumn<QString>("a");
@@ -84,23 +84,58 @@ private slots:
             }
     }
 
-    // SQLite ordena y busca por el índice igual que la comparación.
-    void indiceYOrdenEnLaBase() {
+    // SQLite ordena y busca con COLLATE ESPANOL igual que la comparación, también por un índice
+    // armado con ella (el que pudiera agregar un técnico; la base entregada no guarda ninguno).
+    void ordenYBusquedaEnLaBase() {
         CarpetaPrueba c;
         c.abrir();
+        gConexion.ejecutar("CREATE INDEX IX_Razon_Espanol ON EMPRESAS (Razon COLLATE ESPANOL)");
         QStringList m = muestras();
         for (const QString& s : m) gConexion.ejecutar("INSERT INTO EMPRESAS (CUIT, Razon) VALUES ('x', ?)", {s});
         QCOMPARE(gConexion.valor("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
-        QStringList orden;
-        for (const auto& f : gConexion.consultar("SELECT Razon FROM EMPRESAS INDEXED BY EMPRESAS_RAZON "
-                                                 "WHERE Razon IS NOT NULL ORDER BY Razon").filas())
-            orden << f[0].toString();
-        QCOMPARE(orden.size(), m.size());
-        for (int i = 1; i < orden.size(); ++i) QVERIFY(Espanol::comparar(orden[i - 1], orden[i]) <= 0);
-        for (const QString& s : m) {
-            const auto iguales = std::count_if(m.begin(), m.end(), [&](const QString& t) { return Espanol::comparar(s, t) == 0; });
-            QCOMPARE(gConexion.valor("SELECT count(*) FROM EMPRESAS INDEXED BY EMPRESAS_RAZON WHERE Razon = ?", {s}).toInt(),
-                     int(iguales));
+        for (const char* indice : {"NOT INDEXED", "INDEXED BY IX_Razon_Espanol"}) {
+            QStringList orden;
+            for (const auto& f : gConexion.consultar(QStringLiteral("SELECT Razon FROM EMPRESAS %1 WHERE Razon IS NOT NULL "
+                                                                    "ORDER BY Razon COLLATE ESPANOL").arg(indice)).filas())
+                orden << f[0].toString();
+            QCOMPARE(orden.size(), m.size());
+            for (int i = 1; i < orden.size(); ++i) QVERIFY(Espanol::comparar(orden[i - 1], orden[i]) <= 0);
+            for (const QString& s : m) {
+                const auto iguales = std::count_if(m.begin(), m.end(), [&](const QString& t) { return Espanol::comparar(s, t) == 0; });
+                QCOMPARE(gConexion.valor(QStringLiteral("SELECT count(*) FROM EMPRESAS %1 WHERE Razon = ? COLLATE ESPANOL").arg(indice), {s}).toInt(),
+                         int(iguales));
+            }
+        }
+    }
+
+    // La comparación de la base (sobre los bytes UTF-8, de a un carácter) da lo mismo que la de
+    // los textos de Qt, también con bytes que no son UTF-8 válido y con el comodín en el patrón.
+    void enLaBaseComoEnLosTextos() {
+        CarpetaPrueba c;
+        c.abrir();
+        const QStringList piezas{"a", "A", "á", "Á", "n", "ñ", "Ñ", "o", "z", "Z", " ", "'", "%", "_", "ü", "ß", "ł",
+                                 "ω", QString::fromUtf8("\xef\xbf\xbd"), QString::fromUtf8("\xf0\x9f\x98\x80"), "pe", "PE"};
+        const QList<QByteArray> malos{"\xff", "\xc3", "\xe2\x82", "\xef\xbb\xbf", "\xed\xa0\x80", "\xc0\xaf"};
+        quint32 k = 7;
+        auto azar = [&k](int n) {
+            k = k * 1103515245u + 12345u;
+            return int((k >> 16) % quint32(n));
+        };
+        auto texto = [&](bool conMalos) {
+            QByteArray b;
+            for (int i = 0, n = azar(6); i < n; ++i)
+                b += conMalos && azar(5) == 0 ? malos[azar(malos.size())] : piezas[azar(piezas.size())].toUtf8();
+            return b;
+        };
+        const QString sql = "SELECT CASE WHEN CAST(?1 AS TEXT) = CAST(?2 AS TEXT) COLLATE ESPANOL THEN 0 "
+                            "WHEN CAST(?1 AS TEXT) < CAST(?2 AS TEXT) COLLATE ESPANOL THEN -1 ELSE 1 END, "
+                            "CAST(?1 AS TEXT) LIKE CAST(?2 AS TEXT)";
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray a = texto(i % 3 == 0), b = texto(i % 5 == 0);
+            const Registros r = gConexion.consultar(sql, {a, b});
+            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+            QVERIFY2(r.entero(0) == signo(Espanol::comparar(x, y)), qPrintable(a.toHex() + " / " + b.toHex()));
+            QVERIFY2(r.logico(1) == Espanol::parecido(x, y), qPrintable(a.toHex() + " LIKE " + b.toHex()));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/Formatos.h"
 #include "common/Moneda.h"
+#include "data/ErrorSistema.h"
 
 #include <QTest>
 
@@ -73,6 +74,51 @@ private slots:
         Moneda total;
         for (int i = 0; i < 20000; ++i) total += Moneda::desdeTexto("131072,01").value();
         QCOMPARE(total, Moneda::desdeCentavos(13107201LL * 20000));
+    }
+
+    // En el borde del rango las cuentas lanzan desbordamiento en lugar de dar la vuelta.
+    void cuentasEnElBordeDelRango_data() {
+        QTest::addColumn<qlonglong>("a");
+        QTest::addColumn<qlonglong>("b");
+        QTest::addColumn<char>("operacion");
+        QTest::addColumn<bool>("desborda");
+        QTest::addColumn<qlonglong>("resultado");
+        const qlonglong max = std::numeric_limits<qlonglong>::max(), min = std::numeric_limits<qlonglong>::min();
+        QTest::newRow("máximo + 0,0001") << max << 1LL << '+' << true << 0LL;
+        QTest::newRow("máximo - 0,0001 + 0,0001") << max - 1 << 1LL << '+' << false << max;
+        QTest::newRow("mínimo - 0,0001") << min << 1LL << '-' << true << 0LL;
+        QTest::newRow("mínimo + 0,0001 - 0,0001") << min + 1 << 1LL << '-' << false << min;
+        QTest::newRow("0 - mínimo") << 0LL << min << '-' << true << 0LL;
+        QTest::newRow("menos el mínimo") << min << 0LL << 'n' << true << 0LL;
+        QTest::newRow("menos el máximo") << max << 0LL << 'n' << false << -max;
+        QTest::newRow("por dos") << max / 2 + 1 << 2LL << '*' << true << 0LL;
+        QTest::newRow("acumulado") << max - 5 << 3LL << 'a' << true << 0LL;
+    }
+    void cuentasEnElBordeDelRango() {
+        QFETCH(qlonglong, a);
+        QFETCH(qlonglong, b);
+        QFETCH(char, operacion);
+        QFETCH(bool, desborda);
+        QFETCH(qlonglong, resultado);
+        const Moneda x = Moneda::desdeCrudo(a), y = Moneda::desdeCrudo(b);
+        try {
+            Moneda r;
+            switch (operacion) {
+            case '+': r = x + y; break;
+            case '-': r = x - y; break;
+            case 'n': r = -x; break;
+            case '*': r = x * b; break;
+            default: r = x; r += y; r += y; break;
+            }
+            QVERIFY2(!desborda, "debía desbordar");
+            QCOMPARE(r.crudo(), resultado);
+        } catch (const ErrorSistema& e) {
+            QVERIFY2(desborda, qPrintable(e.texto()));
+            QCOMPARE(e.numero(), ErrorSistema::Desbordamiento);
+        }
+        // el texto del máximo es el de la pregunta
+        QCOMPARE(Moneda::desdeTexto("922.337.203.685.477,5807")->crudo(), std::numeric_limits<qlonglong>::max());
+        QVERIFY_THROWS_EXCEPTION(ErrorSistema, *Moneda::desdeTexto("922.337.203.685.477,5807") + *Moneda::desdeTexto("0,0001"));
     }
 
     void formatos_data() {

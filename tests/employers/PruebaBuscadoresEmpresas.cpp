@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using RE = RegistroEmpresas;
+namespace RE = RegistroEmpresas;
 
 namespace {
 
@@ -54,7 +54,7 @@ void cargarEmpresas() {
 class PruebaBuscadoresEmpresas : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LimpiarEstadoCompartido(); }
+    void init() { Rutinas::LimpiarEstadoCompartido(); }
 
     void buscarEmpresaFiltraYOrdena() {
         Arnes a;

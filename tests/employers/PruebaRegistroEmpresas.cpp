@@ -13,7 +13,7 @@
 
 #include <memory>
 
-using RE = RegistroEmpresas;
+namespace RE = RegistroEmpresas;
 using Resultado = RE::Grabacion::Resultado;
 
 namespace {
@@ -91,7 +91,7 @@ private slots:
         m_carpeta->abrir();
     }
     void cleanup() {
-        CerrarConexion();
+        Rutinas::CerrarConexion();
         m_carpeta.reset();
     }
 

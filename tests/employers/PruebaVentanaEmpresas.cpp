@@ -28,7 +28,7 @@
 
 #include <memory>
 
-using RE = RegistroEmpresas;
+namespace RE = RegistroEmpresas;
 
 namespace {
 
@@ -95,7 +95,7 @@ struct Ventana : VentanaDePrueba<Empresas> {
 class PruebaVentanaEmpresas : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LimpiarEstadoCompartido(); }
+    void init() { Rutinas::LimpiarEstadoCompartido(); }
 
     void laUnicaEmpresaSeCargaSola() {
         Arnes a;

@@ -22,8 +22,8 @@ QString CarpetaPrueba::plantilla() { return QStringLiteral(CASTROVEL_PLANTILLA);
 
 void CarpetaPrueba::abrir() {
     gRutaSistema = ruta();
-    LimpiarEstadoCompartido();
-    AbrirConexion();
+    Rutinas::LimpiarEstadoCompartido();
+    Rutinas::AbrirConexion();
     if (!gConexion.abierta()) qFatal("No se pudo abrir la base de prueba");
 }
 

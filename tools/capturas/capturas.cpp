@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     QFile::copy(CarpetaPrueba::plantilla(), programa.path() + QStringLiteral("/DBTavro.mdb"));
     QFile::setPermissions(programa.path() + QStringLiteral("/DBTavro.mdb"),
                           QFile::ReadOwner | QFile::WriteOwner);
-    if (!IniciarSistema(programa.path())) return 1;
+    if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
 
     MDIMenuPpal w;
@@ -143,6 +143,6 @@ int main(int argc, char** argv) {
     // el tamaño de omisión de la ventana principal
     w.resize(1024, 720);
     recorrer(w, QStringLiteral("_1024"));
-    CerrarConexion();
+    Rutinas::CerrarConexion();
     return 0;
 }

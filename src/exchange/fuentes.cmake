@@ -1,0 +1,3 @@
+target_sources(castrovel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FTP_Class.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImportacionNomina.cpp)

@@ -1,0 +1,37 @@
+#pragma once
+// Dibujo de las páginas compuestas con QPainter, igual en cualquier dispositivo: el pintor
+// trabaja en los puntos del dispositivo con el origen en la esquina superior izquierda del
+// papel, las medidas del modelo (mm) se pasan a esos puntos con la resolución dada y las letras
+// van en puntos tipográficos (el dispositivo debe tener esa misma resolución lógica: QPdfWriter,
+// QPrinter, o una QImage con sus puntos por metro). Sin ajuste de letra a la grilla de píxeles,
+// así un texto ocupa lo mismo en la pantalla que en el papel. Las barras son rectángulos exactos.
+
+#include "platform/InformeComposicion.h"
+
+#include <QFont>
+#include <QHash>
+
+class QPainter;
+
+class InformeDibujo {
+public:
+    explicit InformeDibujo(const InformeComposicion& composicion);
+
+    // Comprueba los códigos de barras de todas las páginas antes de dibujar nada; lanza
+    // ErrorInforme (Barras) si alguno no es un texto de barras.
+    void revisar() const;
+
+    // Dibuja la página (desde 0) con el pintor ya abierto sobre el dispositivo.
+    void dibujar(QPainter& pintor, int pagina, double dpi) const;
+
+private:
+    void dibujarBanda(QPainter& p, const InformePlantilla::Banda& b, double y, int fila, int pagina,
+                      double k) const;
+    void dibujarBarras(QPainter& p, const InformePlantilla::Elemento& e, const QRectF& r, int fila,
+                       int pagina, double k) const;
+    const QFont& fuente(const InformePlantilla::Elemento& e) const;
+
+    const InformeComposicion& m_c;
+    const InformePlantilla& m_p;
+    mutable QHash<const InformePlantilla::Elemento*, QFont> m_fuentes;
+};

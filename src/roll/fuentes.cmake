@@ -1,0 +1,2 @@
+target_sources(castrovel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ReglasAportes.cpp)

@@ -1,0 +1,4 @@
+# Intercambio: el cliente FTP contra un servidor FTP de prueba en la interfaz local.
+castrovel_prueba(prueba_ftp LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaFtp.cpp)
+# Intercambio: importación de la nómina desde los dos formatos de archivo.
+castrovel_prueba(prueba_importacion_nomina LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaImportacionNomina.cpp)

@@ -1,0 +1,550 @@
+// Medición de la capa de datos con una nómina de 20.000 empleados (no es una prueba de CTest).
+// Arma las bases en una carpeta temporal y mide, cada cosa junto a su base de comparación en la
+// misma corrida (la máquina es compartida: lo que vale es la razón):
+//  1. insertar 20.000 empleados con sus familiares en una transacción por Conexion::ejecutar,
+//     contra una sentencia preparada de SQLite a mano;
+//  2. leer una declaración entera (20.000 filas × 32 columnas) con el Cursor, contra una
+//     consulta hacia adelante de Qt (tiempo y memoria); también consultar() entero;
+//  3. la consulta del buscador ordenada por apellido y nombre con COLLATE ESPANOL contra
+//     COLLATE NOCASE, y filtrada con el like() del programa contra el LIKE de SQLite;
+//  4. el trabajo de base del arranque (IniciarSistema) sobre una base de 100 MB contra la base
+//     que se entrega.
+// Imprime medianas en milisegundos, las razones y la meta de cada una.
+//   benchdatos [--repeticiones N] [--megas M]
+
+#include "common/Moneda.h"
+#include "data/Conexion.h"
+#include "data/Espanol.h"
+#include "data/Rutinas.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int Empleados = 20000;
+const QString Cuit = QStringLiteral("30-71234567-1");
+const QString Periodo = QStringLiteral("2009-03-01");
+
+int gRepeticiones = 7;
+int gMegas = 100;
+
+struct Familiar {
+    int familiar, tipoDoc, nroDoc, sexo;
+    QString ayn;
+    QDate nacio;
+};
+
+struct Empleado {
+    QString cuil, ayn, calle, piso, depto, codPos, localidad, telefono;
+    int tipoDoc, nroDoc, sexo, numero, provincia, estCivil, afiliado, categoria, sucursal, qhoras, familiares;
+    qint64 sueldo, imponible, art100, art101a, art101b, acuerdo;
+    QDate nacio, ingreso;
+    QVector<Familiar> familia;
+};
+
+// Nombres castellanos con acentos, eñes y mayúsculas mezcladas, como llegan de una importación.
+QVector<Empleado> nomina() {
+    const QStringList apellidos{"Núñez", "PEÑA", "Gómez", "álvarez", "Pérez", "MUÑOZ", "Sánchez", "Ibáñez", "Castaño",
+                                "ORTIZ", "López", "Peña", "Díaz", "Fernández", "ZÁRATE", "Ñancucheo", "Acuña",
+                                "Rodríguez", "Martínez", "García", "Benítez", "Suárez", "Domínguez", "Giménez"};
+    const QStringList nombres{"José", "MARÍA", "Ángel", "Inés", "Raúl", "Begoña", "Iñaki", "Lucía", "Andrés",
+                              "Sofía", "Ramón", "Mónica", "Julián", "Verónica", "Óscar", "Úrsula", "Nicolás"};
+    QVector<Empleado> v;
+    v.reserve(Empleados);
+    quint32 k = 12345;
+    auto azar = [&k](int n) {
+        k = k * 1103515245u + 12345u;
+        return int((k >> 16) % quint32(n));
+    };
+    for (int i = 0; i < Empleados; ++i) {
+        Empleado e;
+        e.cuil = QStringLiteral("20-%1-%2").arg(20000000 + i, 8, 10, QLatin1Char('0')).arg(i % 10);
+        e.ayn = apellidos[azar(apellidos.size())] + u' ' + apellidos[azar(apellidos.size())] + QStringLiteral(", ") +
+                nombres[azar(nombres.size())];
+        e.calle = QStringLiteral("Av. Rivadavia");
+        e.piso = QString::number(i % 12);
+        e.depto = QString(QChar(u'A' + i % 6));
+        e.codPos = QStringLiteral("C1406");
+        e.localidad = QStringLiteral("Caballito");
+        e.telefono = QStringLiteral("4611-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
+        e.tipoDoc = 1;
+        e.nroDoc = 20000000 + i;
+        e.sexo = i % 2;
+        e.numero = 1000 + i % 5000;
+        e.provincia = 1 + i % 24;
+        e.estCivil = 1 + i % 6;
+        e.afiliado = i % 3 != 0;
+        e.categoria = 1 + i % 15;
+        e.sucursal = i % 40;
+        e.qhoras = 200;
+        e.imponible = qint64(3000000000) + qint64(i) * 10000;
+        e.acuerdo = 500000000;
+        e.sueldo = e.imponible + e.acuerdo;
+        e.art100 = (e.imponible + e.acuerdo) / 50;
+        e.art101a = e.afiliado ? (e.imponible + e.acuerdo) / 100 : 0;
+        e.art101b = e.art101a;
+        e.nacio = QDate(1960 + i % 40, 1 + i % 12, 1 + i % 28);
+        e.ingreso = QDate(2000 + i % 9, 1 + i % 12, 1);
+        for (int f = 0, n = i % 4; f < n; ++f)
+            e.familia.append({1 + f, 1, 40000000 + i * 4 + f, f % 2, nombres[azar(nombres.size())] + u' ' + e.ayn.section(u' ', 0, 0),
+                              QDate(1990 + f, 1 + f, 1 + f)});
+        e.familiares = int(e.familia.size());
+        v.append(e);
+    }
+    return v;
+}
+
+const char* const InsertarEmpleado =
+    "INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, AyN, TipoDoc, NroDoc, Sexo, Calle, Numero, Piso, Depto, "
+    "CodPos, Localidad, Provincia, Telefono, Nacio, EstCivil, Afiliado, Sueldo, Imponible, Categoria, Ingreso, Egreso, "
+    "Sucursal, QHoras, ART100, ART101A, ART101B, Familiares, Acuerdo, Acuerdo2) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* const InsertarFamiliar =
+    "INSERT INTO EMPLEADOS_FAMILIARES (CUIL, Familiar, AyN, TipoDoc, NroDoc, Sexo, Nacio) VALUES (?, ?, ?, ?, ?, ?, ?)";
+
+// --- medición
+
+double mediana(QVector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+double ms(const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+long residenteKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+)")).match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+void devolverMemoria() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void fila(const char* trabajo, double medida, const char* unidad, double base, const char* meta) {
+    std::printf("  %-58s %9.1f %-3s %9.1f %-3s %6.2f   %s\n", trabajo, medida, unidad, base, unidad, base > 0 ? medida / base : 0.0,
+                meta);
+}
+
+void encabezado(const char* titulo, const char* base) {
+    std::printf("\n%s\n  (base: %s)\n", titulo, base);
+    std::printf("  %-58s %13s %13s %6s   %s\n", "", "medida", "base", "razón", "meta");
+}
+
+QString copiaDeLaPlantilla(const QString& carpeta) {
+    QDir().mkpath(carpeta);
+    const QString destino = carpeta + QStringLiteral("/DBTavro.mdb");
+    QFile::remove(destino);
+    if (!QFile::copy(QStringLiteral(CASTROVEL_PLANTILLA), destino)) qFatal("No se pudo copiar la base de referencia");
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    return destino;
+}
+
+// --- 1. inserción
+
+void insertarPorLaCapa(Conexion& c, const QVector<Empleado>& v) {
+    TransaccionGuardia t(c);
+    const QString sqlE = QString::fromLatin1(InsertarEmpleado), sqlF = QString::fromLatin1(InsertarFamiliar);
+    for (const Empleado& e : v) {
+        c.ejecutar(sqlE, {Cuit, QDate(2009, 3, 1), 0, e.cuil, e.ayn, e.tipoDoc, e.nroDoc, e.sexo, e.calle, e.numero, e.piso,
+                          e.depto, e.codPos, e.localidad, e.provincia, e.telefono, e.nacio, e.estCivil, e.afiliado != 0,
+                          QVariant::fromValue(Moneda::desdeCrudo(e.sueldo)), QVariant::fromValue(Moneda::desdeCrudo(e.imponible)),
+                          e.categoria, e.ingreso, QVariant(), e.sucursal, e.qhoras,
+                          QVariant::fromValue(Moneda::desdeCrudo(e.art100)), QVariant::fromValue(Moneda::desdeCrudo(e.art101a)),
+                          QVariant::fromValue(Moneda::desdeCrudo(e.art101b)), e.familiares,
+                          QVariant::fromValue(Moneda::desdeCrudo(e.acuerdo)), QVariant::fromValue(Moneda())});
+        for (const Familiar& f : e.familia)
+            c.ejecutar(sqlF, {e.cuil, f.familiar, f.ayn, f.tipoDoc, f.nroDoc, f.sexo, f.nacio});
+    }
+    t.confirmar();
+}
+
+void texto(sqlite3_stmt* s, int i, const QString& t) {
+    sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * 2), SQLITE_STATIC);
+}
+
+void insertarASqlite(sqlite3* db, const QVector<Empleado>& v, const QString& periodo) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* se = nullptr;
+    sqlite3_stmt* sf = nullptr;
+    sqlite3_prepare_v2(db, InsertarEmpleado, -1, &se, nullptr);
+    sqlite3_prepare_v2(db, InsertarFamiliar, -1, &sf, nullptr);
+    for (const Empleado& e : v) {
+        const QString nacio = e.nacio.toString(u"yyyy-MM-dd"), ingreso = e.ingreso.toString(u"yyyy-MM-dd");
+        int i = 1;
+        texto(se, i++, Cuit);
+        texto(se, i++, periodo);
+        sqlite3_bind_int(se, i++, 0);
+        texto(se, i++, e.cuil);
+        texto(se, i++, e.ayn);
+        sqlite3_bind_int(se, i++, e.tipoDoc);
+        sqlite3_bind_int(se, i++, e.nroDoc);
+        sqlite3_bind_int(se, i++, e.sexo);
+        texto(se, i++, e.calle);
+        sqlite3_bind_int(se, i++, e.numero);
+        texto(se, i++, e.piso);
+        texto(se, i++, e.depto);
+        texto(se, i++, e.codPos);
+        texto(se, i++, e.localidad);
+        sqlite3_bind_int(se, i++, e.provincia);
+        texto(se, i++, e.telefono);
+        texto(se, i++, nacio);
+        sqlite3_bind_int(se, i++, e.estCivil);
+        sqlite3_bind_int(se, i++, e.afiliado != 0);
+        sqlite3_bind_int64(se, i++, e.sueldo);
+        sqlite3_bind_int64(se, i++, e.imponible);
+        sqlite3_bind_int(se, i++, e.categoria);
+        texto(se, i++, ingreso);
+        sqlite3_bind_null(se, i++);
+        sqlite3_bind_int(se, i++, e.sucursal);
+        sqlite3_bind_int(se, i++, e.qhoras);
+        sqlite3_bind_int64(se, i++, e.art100);
+        sqlite3_bind_int64(se, i++, e.art101a);
+        sqlite3_bind_int64(se, i++, e.art101b);
+        sqlite3_bind_int(se, i++, e.familiares);
+        sqlite3_bind_int64(se, i++, e.acuerdo);
+        sqlite3_bind_int64(se, i++, 0);
+        if (sqlite3_step(se) != SQLITE_DONE) qFatal("inserción: %s", sqlite3_errmsg(db));
+        sqlite3_reset(se);
+        for (const Familiar& f : e.familia) {
+            const QString fn = f.nacio.toString(u"yyyy-MM-dd");
+            texto(sf, 1, e.cuil);
+            sqlite3_bind_int(sf, 2, f.familiar);
+            texto(sf, 3, f.ayn);
+            sqlite3_bind_int(sf, 4, f.tipoDoc);
+            sqlite3_bind_int(sf, 5, f.nroDoc);
+            sqlite3_bind_int(sf, 6, f.sexo);
+            texto(sf, 7, fn);
+            sqlite3_step(sf);
+            sqlite3_reset(sf);
+        }
+    }
+    sqlite3_finalize(se);
+    sqlite3_finalize(sf);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+sqlite3* abrirSqlite(const QString& ruta, bool conEspanol) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    if (conEspanol) Espanol::registrar(db);
+    return db;
+}
+
+void medirInsercion(const QString& carpeta, const QVector<Empleado>& v) {
+    QVector<double> capa, base;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        const QString a = copiaDeLaPlantilla(carpeta + QStringLiteral("/insercion_capa"));
+        const QString b = copiaDeLaPlantilla(carpeta + QStringLiteral("/insercion_sqlite"));
+        Conexion c;
+        c.abrir(a);
+        sqlite3* db = abrirSqlite(b, true);
+        capa << ms([&] { insertarPorLaCapa(c, v); });
+        base << ms([&] { insertarASqlite(db, v, Periodo); });
+        c.cerrar();
+        sqlite3_close(db);
+    }
+    encabezado("1. Insertar 20.000 empleados con sus familiares en una transacción",
+               "una sentencia preparada de SQLite a mano por tabla, enlazando los mismos datos");
+    fila("Conexion::ejecutar (sentencia preparada por texto)", mediana(capa), "ms", mediana(base), "<= 1.5");
+}
+
+// --- 2. lectura de una declaración
+
+struct Suma {
+    qint64 numeros = 0, largo = 0;
+};
+
+const char* const LeerDeclaracion = "SELECT * FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = ?";
+
+// Columnas de texto de DDJJ_EMPLEADOS en el orden de la tabla (el resto son números).
+bool esTexto(int i) {
+    static const QVector<int> textos{0, 1, 3, 4, 8, 10, 11, 12, 13, 15, 16, 22, 23};
+    return textos.contains(i);
+}
+
+Suma leerConCursor(Conexion& c) {
+    Suma s;
+    Cursor k = c.recorrer(QString::fromLatin1(LeerDeclaracion), {Cuit, QDate(2009, 3, 1), 0});
+    const int n = int(k.campos().size());
+    QVector<bool> texto(n);
+    for (int i = 0; i < n; ++i) texto[i] = esTexto(i);
+    for (; !k.fin(); k.siguiente())
+        for (int i = 0; i < n; ++i) {
+            if (texto[i])
+                s.largo += k.texto(i).size();
+            else
+                s.numeros += k.entero(i);
+        }
+    return s;
+}
+
+Suma leerConsultaEntera(Conexion& c, Registros& r) {
+    Suma s;
+    r = c.consultar(QString::fromLatin1(LeerDeclaracion), {Cuit, QDate(2009, 3, 1), 0});
+    const int n = int(r.campos().size());
+    for (; !r.fin(); r.siguiente())
+        for (int i = 0; i < n; ++i) {
+            if (esTexto(i))
+                s.largo += r.texto(i).size();
+            else
+                s.numeros += r.entero(i);
+        }
+    return s;
+}
+
+Suma leerConQt(const QSqlDatabase& db) {
+    Suma s;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(LeerDeclaracion));
+    q.addBindValue(Cuit);
+    q.addBindValue(Periodo);
+    q.addBindValue(0);
+    q.exec();
+    const int n = 32;
+    while (q.next())
+        for (int i = 0; i < n; ++i) {
+            const QVariant v = q.value(i);
+            if (esTexto(i))
+                s.largo += v.toString().size();
+            else
+                s.numeros += v.toLongLong();
+        }
+    return s;
+}
+
+// Memoria que crece mientras se lee, con una conexión recién abierta (incluye lo que SQLite
+// guarda en memoria de las páginas leídas) y con lo leído todavía vivo.
+double megasAlLeer(const std::function<void()>& leer) {
+    devolverMemoria();
+    const long antes = residenteKb();
+    leer();
+    return double(residenteKb() - antes) / 1024.0;
+}
+
+void medirLectura(const QString& base) {
+    Conexion c;
+    c.abrir(base);
+    QSqlDatabase qt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("base_qt"));
+    qt.setDatabaseName(base);
+    qt.open();
+    // una vuelta de cada una antes: las páginas ya en memoria para todas
+    const Suma control = leerConCursor(c);
+    const Suma controlQt = leerConQt(qt);
+    if (control.numeros != controlQt.numeros || control.largo != controlQt.largo) qFatal("las lecturas no coinciden");
+
+    QVector<double> cursor, consulta, base1;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        base1 << ms([&] { leerConQt(qt); });
+        cursor << ms([&] { leerConCursor(c); });
+        Registros guardado;
+        consulta << ms([&] { leerConsultaEntera(c, guardado); });
+    }
+    c.cerrar();
+    qt.close();
+    qt = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("base_qt"));
+
+    const double memQt = megasAlLeer([&] {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("base_qt2"));
+        d.setDatabaseName(base);
+        d.open();
+        leerConQt(d);
+    });
+    QSqlDatabase::removeDatabase(QStringLiteral("base_qt2"));
+    Conexion k;
+    const double memCursor = megasAlLeer([&] {
+        k.abrir(base);
+        leerConCursor(k);
+    });
+    k.cerrar();
+    Registros guardado;
+    const double memConsulta = megasAlLeer([&] {
+        k.abrir(base);
+        leerConsultaEntera(k, guardado);
+    });
+    k.cerrar();
+
+    encabezado("2. Leer una declaración entera: 20.000 filas × 32 columnas",
+               "QSqlQuery hacia adelante sobre la misma base, leyendo cada valor");
+    fila("Cursor (Conexion::recorrer), tiempo", mediana(cursor), "ms", mediana(base1), "<= 1.5");
+    fila("Cursor, memoria que crece al leer (conexión nueva)", memCursor, "MB", memQt, "<= 1.5");
+    fila("consultar() entero (para lo que se muestra entero), tiempo", mediana(consulta), "ms", mediana(base1), "-");
+    fila("consultar() entero, memoria con el resultado guardado", memConsulta, "MB", memQt, "-");
+}
+
+// --- 3. buscador: orden y filtro por nombre
+
+qint64 recorrerNombres(sqlite3* db, const char* sql, const char* patron) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(db));
+    sqlite3_bind_text(s, 1, Cuit.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, Periodo.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    if (patron) sqlite3_bind_text(s, 3, patron, -1, SQLITE_STATIC);
+    qint64 total = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) total += sqlite3_column_bytes(s, 1);
+    sqlite3_finalize(s);
+    return total;
+}
+
+void medirBuscador(const QString& base) {
+    sqlite3* programa = abrirSqlite(base, true); // con la intercalación y el like() del programa
+    sqlite3* sola = abrirSqlite(base, false);    // SQLite tal cual
+    const char* espanol = "SELECT Cuil, AyN FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0 "
+                          "ORDER BY AyN COLLATE ESPANOL";
+    const char* nocase = "SELECT Cuil, AyN FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0 "
+                         "ORDER BY AyN COLLATE NOCASE";
+    const char* filtro = "SELECT Cuil, AyN FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0 "
+                         "AND AyN LIKE ?";
+    // sólo los nombres, en memoria: la comparación sin la lectura de las filas de la nómina
+    for (sqlite3* db : {programa, sola})
+        sqlite3_exec(db, "CREATE TEMP TABLE Nombres AS SELECT Cuit, Periodo, AyN AS Cuil, AyN FROM DDJJ_EMPLEADOS",
+                     nullptr, nullptr, nullptr);
+    const char* soloE = "SELECT Cuil, AyN FROM Nombres WHERE Cuit = ? AND Periodo = ? ORDER BY AyN COLLATE ESPANOL";
+    const char* soloN = "SELECT Cuil, AyN FROM Nombres WHERE Cuit = ? AND Periodo = ? ORDER BY AyN COLLATE NOCASE";
+    const char* soloLike = "SELECT Cuil, AyN FROM Nombres WHERE Cuit = ? AND Periodo = ? AND AyN LIKE ?";
+    recorrerNombres(programa, espanol, nullptr);
+    recorrerNombres(sola, nocase, nullptr);
+    QVector<double> ordenE, ordenN, likeP, likeS, likeP2, likeS2, sE, sN, sLP, sLS;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        ordenE << ms([&] { recorrerNombres(programa, espanol, nullptr); });
+        ordenN << ms([&] { recorrerNombres(sola, nocase, nullptr); });
+        likeP << ms([&] { recorrerNombres(programa, filtro, "%pe%"); });
+        likeS << ms([&] { recorrerNombres(sola, filtro, "%pe%"); });
+        likeP2 << ms([&] { recorrerNombres(programa, filtro, "%ñez%"); });
+        likeS2 << ms([&] { recorrerNombres(sola, filtro, "%ñez%"); });
+        sE << ms([&] { recorrerNombres(programa, soloE, nullptr); });
+        sN << ms([&] { recorrerNombres(sola, soloN, nullptr); });
+        sLP << ms([&] { recorrerNombres(programa, soloLike, "%pe%"); });
+        sLS << ms([&] { recorrerNombres(sola, soloLike, "%pe%"); });
+    }
+    sqlite3_close(programa);
+    sqlite3_close(sola);
+    encabezado("3. Buscador de empleados sobre 20.000 nombres con acentos y eñes",
+               "la misma consulta con COLLATE NOCASE / con el LIKE de SQLite, en una conexión sin el programa");
+    fila("ORDER BY AyN COLLATE ESPANOL", mediana(ordenE), "ms", mediana(ordenN), "<= 2");
+    fila("AyN LIKE '%pe%' con el like() del programa", mediana(likeP), "ms", mediana(likeS), "<= 2");
+    fila("AyN LIKE '%ñez%' con el like() del programa", mediana(likeP2), "ms", mediana(likeS2), "<= 2");
+    fila("sólo los nombres en memoria: ORDER BY COLLATE ESPANOL", mediana(sE), "ms", mediana(sN), "<= 2");
+    fila("sólo los nombres en memoria: LIKE '%pe%'", mediana(sLP), "ms", mediana(sLS), "<= 2");
+}
+
+// --- 4. arranque
+
+double iniciar(const QString& carpeta) {
+    return ms([&] {
+        if (!Rutinas::IniciarSistema(carpeta)) qFatal("no arrancó sobre %s", qPrintable(carpeta));
+        Rutinas::CerrarConexion();
+    });
+}
+
+void medirArranque(const QString& carpeta, const QVector<Empleado>& v) {
+    const QString chica = carpeta + QStringLiteral("/arranque_entregada");
+    const QString grande = carpeta + QStringLiteral("/arranque_grande");
+    copiaDeLaPlantilla(chica);
+    const QString baseGrande = copiaDeLaPlantilla(grande);
+    {
+        // declaraciones de la misma nómina, una por mes, hasta llegar al tamaño pedido
+        sqlite3* db = abrirSqlite(baseGrande, true);
+        QVector<Empleado> sinFamilia = v;
+        for (Empleado& e : sinFamilia) e.familia.clear();
+        for (int mes = 0; QFileInfo(baseGrande).size() < qint64(gMegas) * 1024 * 1024; ++mes)
+            insertarASqlite(db, mes == 0 ? v : sinFamilia, QDate(2000, 1, 1).addMonths(mes).toString(u"yyyy-MM-dd"));
+        sqlite3_close(db);
+    }
+    const double megas = double(QFileInfo(baseGrande).size()) / (1024.0 * 1024.0);
+    const int filas = [&] {
+        Conexion c;
+        c.abrir(baseGrande);
+        return c.valor(QStringLiteral("SELECT count(*) FROM DDJJ_EMPLEADOS")).toInt();
+    }();
+    // el primer arranque de cada una agrega los índices parciales (una vez en la vida de la base)
+    const double primeroGrande = iniciar(grande);
+    iniciar(chica);
+    QVector<double> g, ch;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        g << iniciar(grande);
+        ch << iniciar(chica);
+    }
+    // sin los índices parciales, para ver lo que crecía el arranque con la tabla
+    QVector<double> sinIndices;
+    {
+        Conexion c;
+        c.abrir(baseGrande);
+        c.ejecutar(QStringLiteral("DROP INDEX DDJJ_EMPLEADOS_ACUERDO_NULO"));
+        c.ejecutar(QStringLiteral("DROP INDEX DDJJ_EMPLEADOS_ACUERDO2_NULO"));
+        for (int r = 0; r < 3; ++r)
+            sinIndices << ms([&] {
+                c.ejecutar(QStringLiteral("UPDATE DDJJ_Empleados SET Acuerdo = 0 WHERE Acuerdo IS NULL"));
+                c.ejecutar(QStringLiteral("UPDATE DDJJ_Empleados SET Acuerdo2 = 0 WHERE Acuerdo2 IS NULL"));
+            });
+    }
+    Rutinas::BloqueoPrograma().soltar();
+
+    char titulo[160];
+    std::snprintf(titulo, sizeof titulo, "4. Trabajo de base del arranque (IniciarSistema) sobre %.0f MB (%d filas de nómina)", megas,
+                  filas);
+    encabezado(titulo, "el mismo arranque sobre la base que se entrega");
+    fila("arranque sobre la base grande", mediana(g), "ms", mediana(ch), "~ 1 (no crece)");
+    fila("primer arranque de la base grande (crea los índices parciales)", primeroGrande, "ms", mediana(ch), "una vez");
+    fila("arreglo de acuerdos nulos sin índices parciales (como antes)", mediana(sinIndices), "ms", mediana(ch), "-");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    for (int i = 1; i + 1 < a.size(); ++i) {
+        if (a[i] == u"--repeticiones") gRepeticiones = std::max(1, a[i + 1].toInt());
+        if (a[i] == u"--megas") gMegas = std::max(1, a[i + 1].toInt());
+    }
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) qFatal("sin carpeta temporal");
+    std::printf("Capa de datos con %d empleados; medianas de %d vueltas; carpeta %s\n", Empleados, gRepeticiones,
+                qPrintable(carpeta.path()));
+
+    const QVector<Empleado> v = nomina();
+    medirInsercion(carpeta.path(), v);
+
+    const QString declaracion = copiaDeLaPlantilla(carpeta.path() + QStringLiteral("/lectura"));
+    {
+        Conexion c;
+        c.abrir(declaracion);
+        insertarPorLaCapa(c, v);
+    }
+    medirLectura(declaracion);
+    medirBuscador(declaracion);
+    medirArranque(carpeta.path(), v);
+    return 0;
+}
