@@ -39,11 +39,16 @@ void esperar(int ms = 150) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Una ventana modal o la principal; las modales tienen que entrar en el área de la principal.
 void guardar(QWidget* w, const QString& nombre) {
     esperar();
     const QString ruta = gCarpeta + u'/' + nombre + QStringLiteral(".png");
     w->window()->grab().save(ruta);
     const QSize tam = w->window()->frameGeometry().size();
+    if (qobject_cast<MDIMenuPpal*>(w->window())) {
+        std::printf("%-28s %4dx%-4d\n", qPrintable(nombre), tam.width(), tam.height());
+        return;
+    }
     std::printf("%-28s %4dx%-4d %s\n", qPrintable(nombre), tam.width(), tam.height(),
                 tam.width() <= gArea.width() && tam.height() <= gArea.height() ? "entra" : "NO ENTRA");
 }
@@ -88,7 +93,12 @@ void recorrer(MDIMenuPpal& w, const QString& sufijo) {
         f.descargar();
     });
     control(empresas, "cmdRubro")->click();
-    control(empresas, "CmdCancela")->click(); // la pregunta responde "No" sin manejador
+    empresas->descargar();
+    w.mnuArchivo[0]->trigger();
+    esperar();
+    empresas = w.ventanaAbierta(QStringLiteral("Empresas"));
+    control(empresas, "CmdABM_0")->click();
+    guardarHija(w, empresas, QStringLiteral("empresas_alta") + sufijo);
     empresas->descargar();
     w.mnuTool[1]->trigger();
     esperar();
