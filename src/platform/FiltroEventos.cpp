@@ -210,7 +210,7 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     }
     // lo pegado con el teclado pasa por el filtro del campo
     if (k->matches(QKeySequence::Paste)) {
-        if (auto* linea = qobject_cast<QLineEdit*>(w); linea && conFiltro(linea)) {
+        if (QLineEdit* linea = lineaDe(w); linea && conFiltro(linea)) {
             pegar(linea, QGuiApplication::clipboard()->text());
             return true;
         }
@@ -243,7 +243,7 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     if (!control || !receptor) return true;
     // con el campo lleno, un carácter más no entra
     if (ascii >= 32 && ascii != 127)
-        if (auto* linea = qobject_cast<QLineEdit*>(receptor.data()); linea && lugarLibre(linea) < 1) ascii = 0;
+        if (QLineEdit* linea = lineaDe(receptor); linea && lugarLibre(linea) < 1) ascii = 0;
     if (ascii == original && !tab) return false;
 
     if (ascii != 0) {
@@ -265,6 +265,12 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
             EnviarTabAtras(desde);
     }
     return true;
+}
+
+QLineEdit* FiltroEventos::lineaDe(QWidget* w) {
+    // una lista editable recibe las teclas y se las pasa a su línea
+    if (auto* lista = qobject_cast<QComboBox*>(w)) return lista->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
 }
 
 QWidget* FiltroEventos::duenioDe(QWidget* w) {
@@ -301,7 +307,7 @@ QString FiltroEventos::filtrar(QWidget* w, const QString& texto, bool comoTeclea
         if (!campo || !control) return {};
         if (ascii >= 32 && ascii != 127) queda += QChar(char16_t(ascii));
     }
-    if (auto* linea = qobject_cast<QLineEdit*>(campo.data())) queda.truncate(std::max(0, lugarLibre(linea)));
+    if (QLineEdit* linea = lineaDe(campo)) queda.truncate(std::max(0, lugarLibre(linea)));
     return queda;
 }
 
@@ -333,7 +339,7 @@ bool FiltroEventos::menuDelCampo(QWidget* w, QEvent* e) {
 
 bool FiltroEventos::metodoDeEntrada(QWidget* w, QEvent* e) {
     if (e == m_reenviada) return false;
-    auto* linea = qobject_cast<QLineEdit*>(w);
+    QLineEdit* linea = lineaDe(w);
     auto* im = static_cast<QInputMethodEvent*>(e);
     if (!linea || im->commitString().isEmpty() || !conFiltro(linea)) return false;
     QPointer<QLineEdit> viva = linea;
@@ -344,7 +350,7 @@ bool FiltroEventos::metodoDeEntrada(QWidget* w, QEvent* e) {
     nuevo.setCommitString(queda, im->replacementStart(), im->replacementLength());
     const QEvent* previa = m_reenviada;
     m_reenviada = &nuevo;
-    QCoreApplication::sendEvent(viva, &nuevo);
+    QCoreApplication::sendEvent(w, &nuevo);
     m_reenviada = previa;
     return true;
 }
@@ -370,7 +376,7 @@ bool FiltroEventos::teclaSoltada(QWidget* w, QEvent* e) {
     m_ultimaTecla = e;
     m_ultimoReceptor = w;
     auto* k = static_cast<QKeyEvent*>(e);
-    if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyUp) {
+    if (ManejadoresControl* h = ManejadoresControl::de(duenioDe(w)); h && h->keyUp) {
         const int codigo = Eventos::codigoTecla(k->key(), k->modifiers(), k->text());
         if (codigo) h->keyUp(codigo, Eventos::shift(k->modifiers()));
     }

@@ -46,6 +46,8 @@ private:
     bool metodoDeEntrada(QWidget* w, QEvent* e);
     // El control que lleva los manejadores del widget (la lista editable para su línea).
     static QWidget* duenioDe(QWidget* w);
+    // La línea de texto del control: él mismo, o la de una lista editable.
+    static QLineEdit* lineaDe(QWidget* w);
     // Campo con KeyPress o con largo máximo: lo pegado y lo compuesto pasan por su filtro.
     static bool conFiltro(QLineEdit* linea);
     static int lugarLibre(QLineEdit* linea);

@@ -404,6 +404,19 @@ void PruebaEventos::loPegadoPasaPorElFiltro() {
     arnes.enfocar(v.txtNombre);
     arnes.tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(v.txtNombre->text(), QStringLiteral("12a3N4-56"));
+    // una lista con tecleo (las horas de la jornada): su filtro y su largo valen para su línea
+    auto* horas = new QComboBox(&v);
+    horas->setEditable(true);
+    horas->addItems({QStringLiteral("200"), QStringLiteral("150")});
+    horas->setEditText(QString());
+    v.layout()->addWidget(horas);
+    Eventos::KeyPress(horas, [](int& k) { FiltroDigitos(k); });
+    Eventos::MaxLength(horas, 4);
+    arnes.escribir(horas, QStringLiteral("1a2"));
+    QCOMPARE(horas->currentText(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x45"));
+    arnes.tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(horas->currentText(), QStringLiteral("1234"));
 }
 
 void PruebaEventos::lostFocusDevuelveElFoco() {
