@@ -201,6 +201,11 @@ void PruebaGrilla::edicionRealConTeclado() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(g->texto(1, 1), QString("nuev"));
+    // el largo es de lo tecleado: un texto más largo puesto por el programa se edita entero
+    g->setTexto(1, 1, "muy largo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(qobject_cast<QLineEdit*>(g->editorActivo())->text(), QString("muy largo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     // clic real en otra celda la vuelve la actual
     QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, g->rectCelda(2, 2).center());
