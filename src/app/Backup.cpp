@@ -5,9 +5,12 @@
 #include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
 #include "platform/Dialogos.h"
+#include "platform/Disposicion.h"
 #include "platform/Eventos.h"
+#include "platform/Intentar.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,18 +37,9 @@ QLabel* encabezado(QWidget* padre, const QString& nombre) {
 }
 
 QLineEdit* campo(QWidget* padre, const QString& nombre) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setReadOnly(true);       // sólo muestra
-    t->setFocusPolicy(Qt::ClickFocus);
+    QLineEdit* t = Disposicion::nuevoCampoFijo(padre, nombre); // sólo muestra
     t->setMinimumWidth(t->fontMetrics().averageCharWidth() * 90); // una ruta completa entra entera
     return t;
-}
-
-QLabel* rotulo(const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
 }
 
 } // namespace
@@ -77,9 +71,9 @@ Backup::Backup(QWidget* padre) : Formulario(padre) {
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
         g->setVerticalSpacing(8);
-        g->addWidget(rotulo(QStringLiteral("Origen:"), pag0), 0, 0);
+        g->addWidget(Disposicion::etiqueta(pag0, QStringLiteral("Origen:"), txtOrigen[0], true), 0, 0);
         g->addWidget(txtOrigen[0], 0, 1);
-        g->addWidget(rotulo(QStringLiteral("Destino:"), pag0), 1, 0);
+        g->addWidget(Disposicion::etiqueta(pag0, QStringLiteral("Destino:"), txtDestino[0], true), 1, 0);
         g->addWidget(txtDestino[0], 1, 1);
         g->setColumnStretch(1, 1);
         v->addLayout(g);
@@ -99,10 +93,10 @@ Backup::Backup(QWidget* padre) : Formulario(padre) {
         g->setVerticalSpacing(8);
         cmdExaminar = new QPushButton(QStringLiteral("Examinar"), pag1);
         cmdExaminar->setObjectName(QStringLiteral("cmdExaminar"));
-        g->addWidget(rotulo(QStringLiteral("Origen:"), pag1), 0, 0);
+        g->addWidget(Disposicion::etiqueta(pag1, QStringLiteral("Origen:"), txtOrigen[1], true), 0, 0);
         g->addWidget(txtOrigen[1], 0, 1);
         g->addWidget(cmdExaminar, 0, 2);
-        g->addWidget(rotulo(QStringLiteral("Destino:"), pag1), 1, 0);
+        g->addWidget(Disposicion::etiqueta(pag1, QStringLiteral("Destino:"), txtDestino[1], true), 1, 0);
         g->addWidget(txtDestino[1], 1, 1);
         g->setColumnStretch(1, 1);
         v->addLayout(g);
@@ -167,11 +161,7 @@ void Backup::Form_Load() {
     txtDestino[1]->setText(base);
 
     UltimaCopia u;
-    try {
-        u = LeerUltimaCopia();
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    Intentar([&] { u = LeerUltimaCopia(); });
     lblUltimo->setText(TextoUltimaCopia(u));
     txtOrigen[1]->setText(u.carpeta); // se propone la última copia para recuperar
 }
@@ -182,7 +172,12 @@ void Backup::SSTab1_Click(int PreviousTab) {
 }
 
 void Backup::cmdExaminar_Click() {
-    const QString elegido = Dialogos::abrirArchivo(this, QString());
+    // el diálogo se abre en la carpeta de la copia propuesta, o en la del programa
+    const QFileInfo propuesta(QDir::fromNativeSeparators(txtOrigen[1]->text()));
+    const QString carpeta = !txtOrigen[1]->text().isEmpty() && propuesta.absoluteDir().exists()
+                                ? propuesta.absolutePath()
+                                : gRutaSistema;
+    const QString elegido = Dialogos::abrirArchivo(this, QString(), {}, carpeta);
     if (!elegido.isEmpty()) mArchivoDialogo = QDir::toNativeSeparators(elegido);
     txtOrigen[1]->setText(mArchivoDialogo);
 }

@@ -6,6 +6,7 @@
 #include "data/Compactacion.h"
 #include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
+#include "platform/BarraMenu.h"
 #include "platform/Dialogos.h"
 #include "platform/Formulario.h"
 
@@ -98,6 +99,7 @@ Formulario* MDIMenuPpal::ventanaAbierta(const QString& nombre) const {
 
 void MDIMenuPpal::armarMenu() {
     QMenuBar* barra = menuBar();
+    AccesoPorTeclado(barra); // F10 y Alt eligen la barra
     auto elemento = [this](QMenu* menu, const QString& nombre, int indice, const QString& texto,
                            void (MDIMenuPpal::*manejador)(int)) {
         QAction* a = menu->addAction(texto);
@@ -234,13 +236,13 @@ QString MDIMenuPpal::archivoAyuda() { return gRutaSistema + QStringLiteral("Cast
 void MDIMenuPpal::mnuAyuda_Click() {
     const QString ayuda = archivoAyuda();
     if (!QFileInfo::exists(ayuda)) {
-        MsgBox(QStringLiteral("No se encuentra el archivo de ayuda ") + QDir::toNativeSeparators(ayuda),
+        MsgBox(QStringLiteral("No se encuentra el archivo de ayuda ") + QDir::toNativeSeparators(ayuda) + u'.',
                EstiloMsg::Exclamacion);
         return;
     }
     // el visor queda por su cuenta: no se espera ni se lee su resultado
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ayuda)))
-        MsgBox(QStringLiteral("No se pudo abrir el archivo de ayuda ") + QDir::toNativeSeparators(ayuda),
+        MsgBox(QStringLiteral("No se pudo abrir el archivo de ayuda ") + QDir::toNativeSeparators(ayuda) + u'.',
                EstiloMsg::Exclamacion);
 }
 

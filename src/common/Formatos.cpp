@@ -52,6 +52,16 @@ QDate leerFecha(const QString& texto) {
     return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
 }
 
+QDate leerFechaTecleada(const QString& texto) {
+    static const QRegularExpression patron(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
+    const auto m = patron.match(texto.trimmed());
+    if (!m.hasMatch()) return {};
+    const int anio = m.captured(3).size() == 2 ? anioCompleto(m.captured(3).toInt()) : m.captured(3).toInt();
+    return QDate(anio, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+int anioCompleto(int dosCifras) { return dosCifras < 30 ? 2000 + dosCifras : 1900 + dosCifras; }
+
 QString fechaBD(const QDate& d) { return d.isValid() ? d.toString(u"yyyy-MM-dd") : QString(); }
 QString horaBD(const QTime& t) { return t.isValid() ? t.toString(u"HH:mm") : QString(); }
 

@@ -22,6 +22,11 @@ QString hora(const QTime& t);       // "HH:MM"
 
 // Fecha "DD/MM/YYYY" estricta; nula si el texto no es una fecha del calendario.
 QDate leerFecha(const QString& texto);
+// Fecha tecleada: día y mes de una o dos cifras, año de cuatro o de dos ("15/3/10"); nula si no
+// es una fecha del calendario.
+QDate leerFechaTecleada(const QString& texto);
+// Año de dos cifras del sistema: menor que 30 es del 2000 (10 es 2010), si no del 1900.
+int anioCompleto(int dosCifras);
 
 // Fecha y hora como se guardan en la base: "2008-05-01" y "17:42".
 QString fechaBD(const QDate& d);

@@ -27,5 +27,9 @@ Respuesta MsgBox(const QString& texto, EstiloMsg estilo = EstiloMsg::Normal, con
 // Atajo para las preguntas Sí / No: verdadero sólo cuando el usuario responde "Sí".
 bool Preguntar(const QString& texto, const QString& titulo = {});
 
+// Cuántos mensajes se mostraron desde que empezó el programa. La interfaz lo mira para tragarse
+// el clic durante el cual se abrió un mensaje, como hace un cuadro modal de verdad.
+unsigned long long MensajesMostrados();
+
 // Instala un manejador (no toma su propiedad) y devuelve el anterior; nullptr vuelve al de omisión.
 ManejadorMensajes* InstalarManejadorMensajes(ManejadorMensajes* manejador);

@@ -13,8 +13,7 @@ bool ValidarFecha(QString& texto) {
     for (const QChar c : texto)
         if (c.isDigit()) digitos += c;
     if (digitos.size() == 6 && texto.size() >= 8) {
-        const QString anio = digitos.mid(4, 2);
-        texto = texto.left(6) + (anio.toInt() < 30 ? QStringLiteral("20") : QStringLiteral("19")) + anio;
+        texto = texto.left(6) + QString::number(Formatos::anioCompleto(digitos.mid(4, 2).toInt()));
     }
     if (!Formatos::leerFecha(texto).isValid()) {
         MsgBox(QStringLiteral("La Fecha ingresada es incorrecta"), EstiloMsg::Critico);

@@ -1,40 +1,32 @@
 #include "employers/BuscarEmpresa.h"
 
-#include "data/ErrorSistema.h"
+#include "common/Mascaras.h"
 #include "data/Rutinas.h"
-#include "common/MsgBox.h"
 #include "employers/ConsultasBuscadores.h"
-#include "platform/Eventos.h"
+#include "platform/Disposicion.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaBuscador.h"
+#include "platform/Intentar.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Teclas.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 
 BuscarEmpresa::BuscarEmpresa(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("BuscarEmpresa"));
     setCaption(QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Empresas"));
 
-    MaskCuit = new MaskEdBox(QStringLiteral("##-########-#"), this);
-    MaskCuit->setObjectName(QStringLiteral("MaskCuit"));
-    MaskCuit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00000000000000")) + 12);
-    MaskCuit->setAlignment(Qt::AlignCenter);
-    txtNombre = new QLineEdit(this);
-    txtNombre->setObjectName(QStringLiteral("txtNombre"));
-    txtNombre->setMaxLength(30);
-    txtNombre->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(30, u'n')) + 12);
-
+    MaskCuit = Disposicion::nuevaMascara(this, QStringLiteral("MaskCuit"), Mascaras::Cuit);
+    txtNombre = Disposicion::nuevoCampo(this, QStringLiteral("txtNombre"), 30, false, 30);
     vsGrilla = new Grilla(this);
     vsGrilla->setObjectName(QStringLiteral("vsGrilla"));
     PrepararGrillaBuscador(vsGrilla,
                            {{QStringLiteral("C.U.I.T."), 12.62, Qt::AlignCenter}, {QStringLiteral("Razón Social"), 49.87}},
                            12);
-    DisponerBuscador(this, QStringLiteral("C.U.I.T.:"), MaskCuit, QStringLiteral("Razón Social:"), txtNombre, vsGrilla);
-
-    Eventos::Validate(MaskCuit, [this](bool& c) { MaskCuit_Validate(c); });
-    Eventos::KeyUp(txtNombre, [this](int k, int s) { txtNombre_KeyUp(k, s); });
+    FiltrosBuscador(this, vsGrilla)
+        .alDejar(QStringLiteral("C.U.I.T.:"), MaskCuit, [this](bool& c) { MaskCuit_Validate(c); })
+        .alSoltarTecla(QStringLiteral("Razón Social:"), txtNombre, [this](int k, int s) { txtNombre_KeyUp(k, s); })
+        .armar();
     connect(vsGrilla, &Grilla::Click, this, &BuscarEmpresa::vsGrilla_Click);
 }
 
@@ -48,11 +40,7 @@ void BuscarEmpresa::Form_KeyPress(int& KeyAscii) {
 }
 
 void BuscarEmpresa::FiltrarEmpresas() {
-    try {
-        vsGrilla->llenar(ConsultasBuscadores::Empresas(MaskCuit->texto(), txtNombre->text()));
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    Intentar([this] { vsGrilla->llenar(ConsultasBuscadores::Empresas(MaskCuit->texto(), txtNombre->text())); });
 }
 
 void BuscarEmpresa::MaskCuit_Validate(bool& Cancel) {
@@ -67,7 +55,7 @@ void BuscarEmpresa::txtNombre_KeyUp(int KeyCode, int Shift) {
 
 void BuscarEmpresa::vsGrilla_Click(int Col, int Row) {
     (void)Col;
-    if (Row < 1 || Row > vsGrilla->MaxRows()) return;
+    if (!FilaElegida(vsGrilla, Row)) return;
     gCuit = vsGrilla->texto(1, Row);
     descargar();
 }

@@ -1,39 +1,30 @@
 #include "employers/BuscarRubro.h"
 
-#include "common/MsgBox.h"
-#include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
 #include "employers/ConsultasBuscadores.h"
-#include "platform/Eventos.h"
+#include "platform/Disposicion.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaBuscador.h"
+#include "platform/Intentar.h"
 #include "platform/Teclas.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 
 BuscarRubro::BuscarRubro(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("BuscarRubro"));
     setCaption(QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Rubros"));
 
-    txtCodigo = new QLineEdit(this);
-    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->setMaxLength(10);
-    txtCodigo->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(11, u'0')) + 12);
-    txtNombre = new QLineEdit(this);
-    txtNombre->setObjectName(QStringLiteral("txtNombre"));
-    txtNombre->setMaxLength(30);
-    txtNombre->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(30, u'n')) + 12);
-
+    txtCodigo = Disposicion::nuevoCampo(this, QStringLiteral("txtCodigo"), 10, false, 11);
+    txtNombre = Disposicion::nuevoCampo(this, QStringLiteral("txtNombre"), 30, false, 30);
     vsGrilla = new Grilla(this);
     vsGrilla->setObjectName(QStringLiteral("vsGrilla"));
     PrepararGrillaBuscador(vsGrilla,
                            {{QStringLiteral("Rubro"), 12.62, Qt::AlignCenter}, {QStringLiteral("Denominación"), 49.87}},
                            12);
-    DisponerBuscador(this, QStringLiteral("Rubro:"), txtCodigo, QStringLiteral("Descripción:"), txtNombre, vsGrilla);
-
-    Eventos::Validate(txtCodigo, [this](bool& c) { txtCodigo_Validate(c); });
-    Eventos::KeyUp(txtNombre, [this](int k, int s) { txtNombre_KeyUp(k, s); });
+    FiltrosBuscador(this, vsGrilla)
+        .alDejar(QStringLiteral("Rubro:"), txtCodigo, [this](bool& c) { txtCodigo_Validate(c); })
+        .alSoltarTecla(QStringLiteral("Descripción:"), txtNombre, [this](int k, int s) { txtNombre_KeyUp(k, s); })
+        .armar();
     connect(vsGrilla, &Grilla::Click, this, &BuscarRubro::vsGrilla_Click);
 }
 
@@ -47,11 +38,7 @@ void BuscarRubro::Form_KeyPress(int& KeyAscii) {
 }
 
 void BuscarRubro::FiltrarRubros() {
-    try {
-        vsGrilla->llenar(ConsultasBuscadores::Rubros(txtCodigo->text(), txtNombre->text()));
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    Intentar([this] { vsGrilla->llenar(ConsultasBuscadores::Rubros(txtCodigo->text(), txtNombre->text())); });
 }
 
 void BuscarRubro::txtCodigo_Validate(bool& Cancel) {
@@ -66,7 +53,7 @@ void BuscarRubro::txtNombre_KeyUp(int KeyCode, int Shift) {
 
 void BuscarRubro::vsGrilla_Click(int Col, int Row) {
     (void)Col;
-    if (Row < 1 || Row > vsGrilla->MaxRows()) return;
+    if (!FilaElegida(vsGrilla, Row)) return;
     gSeleccion = vsGrilla->texto(1, Row);
     descargar();
 }

@@ -1,14 +1,12 @@
 #include "employers/BuscarSucursal.h"
 
-#include "common/MsgBox.h"
-#include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
 #include "employers/ConsultasBuscadores.h"
+#include "platform/Disposicion.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaBuscador.h"
+#include "platform/Intentar.h"
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,20 +21,17 @@ BuscarSucursal::BuscarSucursal(QWidget* parent) : Formulario(parent) {
     auto* fraEmpresa = new QFrame(this);
     fraEmpresa->setObjectName(QStringLiteral("fraEmpresa"));
     fraEmpresa->setFrameShape(QFrame::NoFrame);
-    txtEmpresa = new QLineEdit(fraEmpresa);
-    txtEmpresa->setObjectName(QStringLiteral("txtEmpresa"));
-    txtCuit = new QLineEdit(fraEmpresa);
-    txtCuit->setObjectName(QStringLiteral("txtCuit"));
+    txtEmpresa = Disposicion::nuevoCampoFijo(fraEmpresa, QStringLiteral("txtEmpresa"));
+    txtCuit = Disposicion::nuevoCampoFijo(fraEmpresa, QStringLiteral("txtCuit"));
     txtCuit->setAlignment(Qt::AlignCenter);
-    txtCuit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00000000000000")) + 12);
-    auto* lblEmpresa = new QLabel(QStringLiteral("Empresa:"), fraEmpresa);
-    auto* cajaEmpresa = new QHBoxLayout(fraEmpresa);
+    txtCuit->setFixedWidth(Disposicion::anchoDe(txtCuit, 14));
+    auto* cajaEmpresa = Disposicion::renglon(
+        {Disposicion::etiqueta(fraEmpresa, QStringLiteral("Empresa:"), txtEmpresa), txtEmpresa, txtCuit});
     cajaEmpresa->setContentsMargins(0, 0, 0, 0);
-    cajaEmpresa->setSpacing(8);
-    cajaEmpresa->addWidget(lblEmpresa);
-    cajaEmpresa->addWidget(txtEmpresa, 1);
-    cajaEmpresa->addWidget(txtCuit);
+    cajaEmpresa->setStretchFactor(txtEmpresa, 1);
+    fraEmpresa->setLayout(cajaEmpresa);
     fraEmpresa->setEnabled(false);
+    Disposicion::sinGrisAlDeshabilitar(fraEmpresa);
 
     vsGrilla = new Grilla(this);
     vsGrilla->setObjectName(QStringLiteral("vsGrilla"));
@@ -66,16 +61,12 @@ void BuscarSucursal::Form_Load() {
 }
 
 void BuscarSucursal::CargarSucursales() {
-    try {
-        vsGrilla->llenar(ConsultasBuscadores::Sucursales(gCuit));
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    Intentar([this] { vsGrilla->llenar(ConsultasBuscadores::Sucursales(gCuit)); });
 }
 
 void BuscarSucursal::vsGrilla_Click(int Col, int Row) {
     (void)Col;
-    if (Row < 1 || Row > vsGrilla->MaxRows()) return;
+    if (!FilaElegida(vsGrilla, Row)) return;
     gIdSucursal = vsGrilla->texto(1, Row).toInt();
     descargar();
 }

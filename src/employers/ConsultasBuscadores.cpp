@@ -1,18 +1,15 @@
 #include "employers/ConsultasBuscadores.h"
 
+#include "common/Mascaras.h"
 #include "data/Conexion.h"
 #include "data/Rutinas.h"
-
-namespace {
-const QString MascaraVacia = QStringLiteral("__-________-_");
-}
 
 namespace ConsultasBuscadores {
 
 QVector<QStringList> Empresas(const QString& cuitMascara, const QString& nombre) {
     QString sql = QStringLiteral("SELECT Cuit, Razon FROM EMPRESAS WHERE Cuit IS NOT NULL");
     QVariantList parametros;
-    if (cuitMascara != MascaraVacia) {
+    if (cuitMascara != Mascaras::CuitVacio) {
         sql += QStringLiteral(" AND Cuit = ?");
         parametros << cuitMascara;
     }

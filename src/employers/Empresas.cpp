@@ -1,14 +1,16 @@
 #include "employers/Empresas.h"
 
+#include "common/Mascaras.h"
 #include "common/MsgBox.h"
 #include "common/Validaciones.h"
-#include "data/ErrorSistema.h"
 #include "data/Rutinas.h"
 #include "employers/BuscarEmpresa.h"
 #include "employers/BuscarRubro.h"
-#include "employers/RegistroEmpresas.h"
+#include "platform/Disposicion.h"
 #include "platform/Eventos.h"
+#include "platform/FilasGrilla.h"
 #include "platform/Grilla.h"
+#include "platform/Intentar.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Teclas.h"
 
@@ -24,46 +26,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace Disposicion;
+using Empresa = RegistroEmpresas::Empresa;
+
 namespace {
 
 const QString Titulo = QStringLiteral("T.A.V.R.O - Corvela - Administración de Empresas");
-
-// Ancho en píxeles de un campo que muestra `caracteres` caracteres.
-int anchoDe(const QWidget* w, int caracteres) {
-    return QFontMetrics(w->font()).horizontalAdvance(QString(caracteres, u'0')) + 12;
-}
-
-QLineEdit* nuevoCampo(QWidget* padre, const QString& nombre, int largo, bool centrado = false, int ancho = 0) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    if (centrado) c->setAlignment(Qt::AlignCenter);
-    if (ancho > 0) c->setFixedWidth(anchoDe(c, ancho));
-    return c;
-}
-
-QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* campo, bool derecha = false) {
-    auto* l = new QLabel(texto, padre);
-    l->setBuddy(campo);
-    l->setAlignment((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    return l;
-}
-
-// Fila de controles sin estirar, con el resto del ancho libre al final.
-QHBoxLayout* renglon(std::initializer_list<QWidget*> controles, bool estirarUltimo = false) {
-    auto* h = new QHBoxLayout;
-    h->setSpacing(6);
-    int i = 0;
-    const int n = static_cast<int>(controles.size());
-    for (QWidget* w : controles) {
-        ++i;
-        h->addWidget(w, (estirarUltimo && i == n) ? 1 : 0);
-        // un poco más de aire antes de cada etiqueta que no es la primera
-        if (i < n && qobject_cast<QLineEdit*>(w) != nullptr) h->addSpacing(6);
-    }
-    if (!estirarUltimo) h->addStretch(1);
-    return h;
-}
+constexpr int FilasVisibles = 4; // filas enteras a la vista en cada grilla
 
 } // namespace
 
@@ -77,14 +46,11 @@ void Empresas::armarControles() {
     // ---- marco de datos ----
     fraDatos = new QFrame(this);
     fraDatos->setObjectName(QStringLiteral("fraDatos"));
+    sinGrisAlDeshabilitar(fraDatos);
 
     fraCuit = new QGroupBox(fraDatos);
     fraCuit->setObjectName(QStringLiteral("fraCuit"));
-    MaskCuit = new MaskEdBox(QStringLiteral("##-########-#"), fraCuit);
-    MaskCuit->setObjectName(QStringLiteral("MaskCuit"));
-    MaskCuit->setFixedWidth(anchoDe(MaskCuit, 14));
-    MaskCuit->setAlignment(Qt::AlignCenter);
-
+    MaskCuit = nuevaMascara(fraCuit, QStringLiteral("MaskCuit"), Mascaras::Cuit);
     txtRazon = nuevoCampo(fraDatos, QStringLiteral("txtRazon"), 45);
     txtFantasia = nuevoCampo(fraDatos, QStringLiteral("txtFantasia"), 45);
 
@@ -97,22 +63,14 @@ void Empresas::armarControles() {
     txtDepto = nuevoCampo(fraDomicilio, QStringLiteral("txtDepto"), 3, true, 3);
     txtCodPos = nuevoCampo(fraDomicilio, QStringLiteral("txtCodPos"), 8, true, 8);
     txtLocalidad = nuevoCampo(fraDomicilio, QStringLiteral("txtLocalidad"), 50);
-    cmbProvincia = new QComboBox(fraDomicilio);
-    cmbProvincia->setObjectName(QStringLiteral("cmbProvincia"));
-    cmbProvincia->setEditable(false);
-    cmbProvincia->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbProvincia->setMinimumContentsLength(22);
-    txtTelefono = nuevoCampo(fraDomicilio, QStringLiteral("txtTelefono"), 30);
-    txtFax = nuevoCampo(fraDomicilio, QStringLiteral("txtFax"), 30);
+    cmbProvincia = nuevaLista(fraDomicilio, QStringLiteral("cmbProvincia"));
+    txtTelefono = nuevoCampo(fraDomicilio, QStringLiteral("txtTelefono"), 30, false, 12);
+    txtFax = nuevoCampo(fraDomicilio, QStringLiteral("txtFax"), 30, false, 12);
 
-    cmdRubro = new QPushButton(QStringLiteral("&Rubro"), fraDatos);
-    cmdRubro->setObjectName(QStringLiteral("cmdRubro"));
+    cmdRubro = nuevoBoton(fraDatos, QStringLiteral("cmdRubro"), QStringLiteral("&Rubro"));
     cmdRubro->setToolTip(QStringLiteral("Búsqueda de Rubros"));
     txtCodRubro = nuevoCampo(fraDatos, QStringLiteral("txtCodRubro"), 6, true, 6);
-    txtNomRubro = new QLineEdit(fraDatos);
-    txtNomRubro->setObjectName(QStringLiteral("txtNomRubro"));
-    txtNomRubro->setReadOnly(true);
-    txtNomRubro->setFocusPolicy(Qt::ClickFocus);
+    txtNomRubro = nuevoCampoFijo(fraDatos, QStringLiteral("txtNomRubro"));
     txtContacto = nuevoCampo(fraDatos, QStringLiteral("txtContacto"), 50);
     txtWeb = nuevoCampo(fraDatos, QStringLiteral("txtWeb"), 35);
     txtEMail = nuevoCampo(fraDatos, QStringLiteral("txtEMail"), 35);
@@ -123,7 +81,7 @@ void Empresas::armarControles() {
     txtEst_Domicilio = nuevoCampo(fraEstudio, QStringLiteral("txtEst_Domicilio"), 50);
     txtEst_Localidad = nuevoCampo(fraEstudio, QStringLiteral("txtEst_Localidad"), 30);
     txtEst_CodPos = nuevoCampo(fraEstudio, QStringLiteral("txtEst_CodPos"), 8, true, 8);
-    txtEst_Telefono = nuevoCampo(fraEstudio, QStringLiteral("txtEst_Telefono"), 30);
+    txtEst_Telefono = nuevoCampo(fraEstudio, QStringLiteral("txtEst_Telefono"), 30, false, 12);
     txtEst_Email = nuevoCampo(fraEstudio, QStringLiteral("txtEst_Email"), 35);
 
     auto* fraResponsables = new QGroupBox(QStringLiteral("Datos de los Responsables de la Empresa"), fraDatos);
@@ -174,160 +132,151 @@ void Empresas::armarControles() {
     vsSucursales->setAnchoColumna(6, 7.25);
     vsSucursales->setAnchoColumna(7, 16.12);
 
-    // Las dos grillas muestran el encabezado y tres filas.
-    for (Grilla* g : {vsResponsables, vsSucursales}) {
-        const int fila = QFontMetrics(g->font()).height() + 6;
-        g->setFixedHeight(fila * 4 + 6);
-        if (auto* tabla = qobject_cast<QTableView*>(g->vista())) tabla->horizontalHeader()->setStretchLastSection(true);
-    }
-
     // ---- botones ----
     const QStringList nombresABM{QStringLiteral("Alta"), QStringLiteral("Modificar"), QStringLiteral("Eliminar"),
                                  QStringLiteral("Buscar")};
-    for (int i = 0; i < 4; ++i) {
-        CmdABM[i] = new QPushButton(nombresABM[i], this);
-        CmdABM[i]->setObjectName(QStringLiteral("CmdABM_%1").arg(i));
-    }
-    CmdActualiza = new QPushButton(QStringLiteral("Actualizar"), this);
-    CmdActualiza->setObjectName(QStringLiteral("CmdActualiza"));
-    CmdCancela = new QPushButton(QStringLiteral("Cancelar"), this);
-    CmdCancela->setObjectName(QStringLiteral("CmdCancela"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    for (int i = 0; i < 4; ++i) CmdABM[i] = nuevoBoton(this, QStringLiteral("CmdABM_%1").arg(i), nombresABM[i]);
+    CmdActualiza = nuevoBoton(this, QStringLiteral("CmdActualiza"), QStringLiteral("Actualizar"));
+    CmdCancela = nuevoBoton(this, QStringLiteral("CmdCancela"), QStringLiteral("Cancelar"));
+    cmdSalir = nuevoBoton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
 
     // ---- disposición ----
-    // Las etiquetas de la primera columna tienen todas el mismo ancho, dentro y fuera de los
-    // marcos, para que los campos queden alineados.
-    const int margenMarco = 10;
-    const int anchoEtiqueta = QFontMetrics(font()).horizontalAdvance(QStringLiteral("Nombre Fantasía")) + 8;
+    // Arriba, en dos columnas, la empresa con su domicilio y el rubro con el estudio contable;
+    // debajo las dos grillas, cada una con sus filas enteras a la vista. Las etiquetas de cada
+    // columna tienen el mismo ancho dentro y fuera de los marcos, y los campos quedan alineados.
+    const QFontMetrics fm(font());
+    const int anchoIzq = fm.horizontalAdvance(QStringLiteral("Nombre Fantasía")) + 8;
+    const int anchoDer = fm.horizontalAdvance(QStringLiteral("Contador/a")) + 8;
+    // dentro de un marco la columna de etiquetas es más angosta: lo que ocupan su borde y su margen
+    const int enMarco = MargenMarco + 9;
 
     auto* cajaCuit = new QHBoxLayout(fraCuit);
-    cajaCuit->setContentsMargins(margenMarco, 3, margenMarco, 3);
+    cajaCuit->setContentsMargins(MargenMarco, 3, MargenMarco, 3);
     auto* lblCuit = etiqueta(fraCuit, QStringLiteral("C.U.I.T."), MaskCuit);
-    lblCuit->setFixedWidth(anchoEtiqueta - margenMarco - 9);
+    lblCuit->setFixedWidth(anchoIzq - enMarco);
     cajaCuit->addWidget(lblCuit);
     cajaCuit->addWidget(MaskCuit);
     cajaCuit->addStretch(1);
 
-    auto* cajaDom = new QGridLayout(fraDomicilio);
-    cajaDom->setContentsMargins(margenMarco, 4, margenMarco, 6);
-    cajaDom->setVerticalSpacing(4);
-    cajaDom->setHorizontalSpacing(6);
-    cajaDom->setColumnMinimumWidth(0, anchoEtiqueta - margenMarco - 9);
-    cajaDom->addWidget(etiqueta(fraDomicilio, QStringLiteral("Calle"), txtCalle), 0, 0);
-    cajaDom->addLayout(renglon({txtCalle, etiqueta(fraDomicilio, QStringLiteral("Nro."), txtNumero), txtNumero,
-                                etiqueta(fraDomicilio, QStringLiteral("Local"), txtNroLocal), txtNroLocal,
-                                etiqueta(fraDomicilio, QStringLiteral("Piso"), txtPiso), txtPiso,
-                                etiqueta(fraDomicilio, QStringLiteral("Depto"), txtDepto), txtDepto}),
-                       0, 1);
-    txtCalle->setMinimumWidth(anchoDe(txtCalle, 22));
-    cajaDom->addWidget(etiqueta(fraDomicilio, QStringLiteral("Cód.Postal"), txtCodPos), 1, 0);
-    txtLocalidad->setMinimumWidth(anchoDe(txtLocalidad, 20));
-    cajaDom->addLayout(renglon({txtCodPos, etiqueta(fraDomicilio, QStringLiteral("Localidad"), txtLocalidad),
-                                txtLocalidad},
-                               true),
-                       1, 1);
-    cajaDom->addWidget(etiqueta(fraDomicilio, QStringLiteral("Provincia"), cmbProvincia), 2, 0);
-    txtTelefono->setFixedWidth(anchoDe(txtTelefono, 12));
-    txtFax->setFixedWidth(anchoDe(txtFax, 12));
-    cajaDom->addLayout(renglon({cmbProvincia, etiqueta(fraDomicilio, QStringLiteral("Teléfono"), txtTelefono),
-                                txtTelefono, etiqueta(fraDomicilio, QStringLiteral("Fax"), txtFax), txtFax}),
-                       2, 1);
-    cajaDom->setColumnStretch(1, 1);
+    auto* cajaDom = cajaDeCampos(fraDomicilio, anchoIzq - enMarco);
+    txtCalle->setMinimumWidth(anchoDe(txtCalle, 20));
+    agregarRenglon(cajaDom, QStringLiteral("Calle"), txtCalle,
+                   renglon({txtCalle, etiqueta(fraDomicilio, QStringLiteral("Nro."), txtNumero), txtNumero}));
+    agregarRenglon(cajaDom, QStringLiteral("Local"), txtNroLocal,
+                   renglon({txtNroLocal, etiqueta(fraDomicilio, QStringLiteral("Piso"), txtPiso), txtPiso,
+                            etiqueta(fraDomicilio, QStringLiteral("Depto"), txtDepto), txtDepto}));
+    agregarRenglon(cajaDom, QStringLiteral("Cód.Postal"), txtCodPos,
+                   renglon({txtCodPos, etiqueta(fraDomicilio, QStringLiteral("Localidad"), txtLocalidad), txtLocalidad},
+                           true));
+    agregarRenglon(cajaDom, QStringLiteral("Provincia"), cmbProvincia, renglon({cmbProvincia}));
+    agregarRenglon(cajaDom, QStringLiteral("Teléfono"), txtTelefono,
+                   renglon({txtTelefono, etiqueta(fraDomicilio, QStringLiteral("Fax"), txtFax), txtFax}));
 
-    auto* cajaEst = new QGridLayout(fraEstudio);
-    cajaEst->setContentsMargins(margenMarco, 4, margenMarco, 6);
-    cajaEst->setVerticalSpacing(4);
-    cajaEst->setHorizontalSpacing(6);
-    cajaEst->setColumnMinimumWidth(0, anchoEtiqueta - margenMarco - 9);
-    cajaEst->addWidget(etiqueta(fraEstudio, QStringLiteral("Contador/a"), txtEstudio), 0, 0);
-    cajaEst->addWidget(txtEstudio, 0, 1);
-    cajaEst->addWidget(etiqueta(fraEstudio, QStringLiteral("Domicilio"), txtEst_Domicilio), 1, 0);
-    cajaEst->addWidget(txtEst_Domicilio, 1, 1);
-    cajaEst->addWidget(etiqueta(fraEstudio, QStringLiteral("Localidad"), txtEst_Localidad), 2, 0);
-    txtEst_Localidad->setFixedWidth(anchoDe(txtEst_Localidad, 20));
-    cajaEst->addLayout(renglon({txtEst_Localidad, etiqueta(fraEstudio, QStringLiteral("C.P."), txtEst_CodPos),
-                                txtEst_CodPos}),
-                       2, 1);
-    cajaEst->addWidget(etiqueta(fraEstudio, QStringLiteral("Tel."), txtEst_Telefono), 3, 0);
-    txtEst_Telefono->setFixedWidth(anchoDe(txtEst_Telefono, 20));
-    cajaEst->addLayout(renglon({txtEst_Telefono, etiqueta(fraEstudio, QStringLiteral("E-Mail"), txtEst_Email),
-                                txtEst_Email},
-                               true),
-                       3, 1);
-    cajaEst->setColumnStretch(1, 1);
+    auto* cajaEst = cajaDeCampos(fraEstudio, anchoDer - enMarco);
+    agregarRenglon(cajaEst, QStringLiteral("Contador/a"), txtEstudio);
+    agregarRenglon(cajaEst, QStringLiteral("Domicilio"), txtEst_Domicilio);
+    agregarRenglon(cajaEst, QStringLiteral("Localidad"), txtEst_Localidad,
+                   renglon({txtEst_Localidad, etiqueta(fraEstudio, QStringLiteral("C.P."), txtEst_CodPos), txtEst_CodPos}));
+    agregarRenglon(cajaEst, QStringLiteral("Tel."), txtEst_Telefono,
+                   renglon({txtEst_Telefono, etiqueta(fraEstudio, QStringLiteral("E-Mail"), txtEst_Email), txtEst_Email},
+                           true));
 
-    auto* cajaResp = new QVBoxLayout(fraResponsables);
-    cajaResp->setContentsMargins(margenMarco, 4, margenMarco, 6);
-    cajaResp->addWidget(vsResponsables);
-    auto* cajaSuc = new QVBoxLayout(fraSucursales);
-    cajaSuc->setContentsMargins(margenMarco, 4, margenMarco, 6);
-    cajaSuc->addWidget(vsSucursales);
+    auto* izquierda = cajaDeCampos(nullptr, anchoIzq);
+    agregarEntero(izquierda, fraCuit, Qt::AlignLeft);
+    agregarRenglon(izquierda, QStringLiteral("Razón Social"), txtRazon);
+    agregarRenglon(izquierda, QStringLiteral("Nombre Fantasía"), txtFantasia);
+    agregarEntero(izquierda, fraDomicilio);
+    izquierda->setRowStretch(izquierda->rowCount(), 1);
 
-    auto* datos = new QGridLayout(fraDatos);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->setHorizontalSpacing(6);
-    datos->setVerticalSpacing(4);
-    datos->setColumnMinimumWidth(0, anchoEtiqueta - 6);
-    int fila = 0;
-    datos->addWidget(fraCuit, fila++, 0, 1, 2, Qt::AlignLeft);
-    datos->addWidget(etiqueta(fraDatos, QStringLiteral("Razón Social"), txtRazon), fila, 0);
-    datos->addWidget(txtRazon, fila++, 1);
-    datos->addWidget(etiqueta(fraDatos, QStringLiteral("Nombre Fantasía"), txtFantasia), fila, 0);
-    datos->addWidget(txtFantasia, fila++, 1);
-    datos->addWidget(fraDomicilio, fila++, 0, 1, 2);
-    cmdRubro->setFixedWidth(anchoEtiqueta - 6);
-    datos->addWidget(cmdRubro, fila, 0);
-    datos->addLayout(renglon({txtCodRubro, txtNomRubro}, true), fila++, 1);
-    datos->addWidget(etiqueta(fraDatos, QStringLiteral("Contacto"), txtContacto), fila, 0);
-    datos->addWidget(txtContacto, fila++, 1);
-    datos->addWidget(etiqueta(fraDatos, QStringLiteral("Web"), txtWeb), fila, 0);
-    txtWeb->setFixedWidth(anchoDe(txtWeb, 24));
-    datos->addLayout(renglon({txtWeb, etiqueta(fraDatos, QStringLiteral("E-Mail"), txtEMail), txtEMail}, true),
-                     fila++, 1);
-    datos->addWidget(fraEstudio, fila++, 0, 1, 2);
-    datos->addWidget(fraResponsables, fila++, 0, 1, 2);
-    datos->addWidget(fraSucursales, fila++, 0, 1, 2);
-    datos->setColumnStretch(1, 1);
+    auto* derecha = cajaDeCampos(nullptr, anchoDer);
+    cmdRubro->setFixedWidth(anchoDer);
+    derecha->addWidget(cmdRubro, 0, 0);
+    derecha->addLayout(renglon({txtCodRubro, txtNomRubro}, true), 0, 1);
+    agregarRenglon(derecha, QStringLiteral("Contacto"), txtContacto);
+    agregarRenglon(derecha, QStringLiteral("Web"), txtWeb);
+    agregarRenglon(derecha, QStringLiteral("E-Mail"), txtEMail);
+    agregarEntero(derecha, fraEstudio);
+    derecha->setRowStretch(derecha->rowCount(), 1);
+
+    for (auto [marco, grilla] : {std::pair{fraResponsables, vsResponsables}, std::pair{fraSucursales, vsSucursales}}) {
+        auto* caja = new QVBoxLayout(marco);
+        caja->setContentsMargins(MargenMarco, 4, MargenMarco, 6);
+        caja->addWidget(grilla);
+        grilla->setFixedHeight(grilla->altoSugeridoPx(FilasVisibles));
+        if (auto* tabla = qobject_cast<QTableView*>(grilla->vista())) tabla->horizontalHeader()->setStretchLastSection(true);
+    }
+
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(14);
+    arriba->addLayout(izquierda, 11);
+    arriba->addLayout(derecha, 10);
+    auto* cajaDatos = new QVBoxLayout(fraDatos);
+    cajaDatos->setContentsMargins(0, 0, 0, 0);
+    cajaDatos->setSpacing(6);
+    cajaDatos->addLayout(arriba);
+    cajaDatos->addWidget(fraResponsables);
+    cajaDatos->addWidget(fraSucursales);
 
     auto* botones = new QVBoxLayout;
     botones->setSpacing(6);
-    const int anchoBoton = QFontMetrics(font()).horizontalAdvance(QStringLiteral("Actualizar")) + 40;
-    for (QPushButton* b : {CmdABM[0], CmdABM[1], CmdABM[2], CmdABM[3], CmdActualiza, CmdCancela, cmdSalir}) {
-        b->setFixedWidth(anchoBoton);
-    }
     for (QPushButton* b : CmdABM) botones->addWidget(b);
-    botones->addSpacing(18);
+    botones->addSpacing(14);
     botones->addWidget(CmdActualiza);
     botones->addWidget(CmdCancela);
     botones->addStretch(1);
     botones->addWidget(cmdSalir);
 
-    auto* principal = new QHBoxLayout(this);
-    principal->setContentsMargins(12, 8, 12, 10);
-    principal->setSpacing(14);
-    principal->addWidget(fraDatos, 1);
-    principal->addLayout(botones);
+    auto* raiz = new QHBoxLayout(this);
+    raiz->setContentsMargins(10, 10, 10, 10);
+    raiz->setSpacing(12);
+    raiz->addWidget(fraDatos, 1);
+    raiz->addLayout(botones);
 
-    // ---- orden de tabulación ----
-    QList<QWidget*> orden{MaskCuit, txtRazon, txtFantasia, txtCalle, txtNumero, txtNroLocal, txtPiso, txtDepto,
-                          txtCodPos, txtLocalidad, cmbProvincia, txtTelefono, txtFax, cmdRubro, txtCodRubro,
-                          txtContacto, txtWeb, txtEMail, txtEstudio, txtEst_Domicilio, txtEst_Localidad,
-                          txtEst_CodPos, txtEst_Telefono, txtEst_Email, vsResponsables, vsSucursales,
-                          CmdActualiza, CmdCancela, CmdABM[0], CmdABM[1], CmdABM[2], CmdABM[3], cmdSalir};
+    // orden de tabulación: el de la tabla de controles
+    const QList<QWidget*> orden{MaskCuit, txtRazon, txtFantasia, txtCalle, txtNumero, txtNroLocal, txtPiso,
+                                txtDepto, txtCodPos, txtLocalidad, cmbProvincia, txtTelefono, txtFax, cmdRubro,
+                                txtCodRubro, txtContacto, txtWeb, txtEMail, txtEstudio, txtEst_Domicilio,
+                                txtEst_Localidad, txtEst_CodPos, txtEst_Telefono, txtEst_Email, vsResponsables,
+                                vsSucursales, CmdABM[0], CmdABM[1], CmdABM[2], CmdABM[3], CmdActualiza, CmdCancela,
+                                cmdSalir};
     for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+
+    // ---- controles y columnas de EMPRESAS ----
+    mCampos.texto(MaskCuit, &Empresa::cuit)
+        .texto(txtRazon, &Empresa::razon)
+        .texto(txtFantasia, &Empresa::fantasia)
+        .texto(txtCalle, &Empresa::calle)
+        .texto(txtNumero, &Empresa::numero)
+        .texto(txtNroLocal, &Empresa::nroLocal)
+        .texto(txtPiso, &Empresa::piso)
+        .texto(txtDepto, &Empresa::depto)
+        .texto(txtCodPos, &Empresa::codPos)
+        .texto(txtLocalidad, &Empresa::localidad)
+        .lista(cmbProvincia, mCodProvincia, &Empresa::provincia)
+        .texto(txtTelefono, &Empresa::telefono)
+        .texto(txtFax, &Empresa::fax)
+        .texto(txtCodRubro, &Empresa::rubro)
+        .texto(txtContacto, &Empresa::contacto)
+        .texto(txtWeb, &Empresa::web)
+        .texto(txtEMail, &Empresa::email)
+        .texto(txtEstudio, &Empresa::estudio)
+        .texto(txtEst_Domicilio, &Empresa::estDomicilio)
+        .texto(txtEst_Localidad, &Empresa::estLocalidad)
+        .texto(txtEst_CodPos, &Empresa::estCodPos)
+        .texto(txtEst_Telefono, &Empresa::estTelefono)
+        .texto(txtEst_Email, &Empresa::estEmail);
 
     // ---- eventos ----
     for (int i = 0; i < 4; ++i) Eventos::Click(CmdABM[i], [this, i] { CmdABM_Click(i); });
-    Eventos::KeyPress(MaskCuit, [this](int& k) { MaskCuit_KeyPress(k); });
-    Eventos::LostFocus(MaskCuit, [this] { MaskCuit_LostFocus(); });
-    Eventos::KeyPress(txtNumero, [this](int& k) { txtNumero_KeyPress(k); });
-    Eventos::KeyPress(txtCodRubro, [this](int& k) { txtCodRubro_KeyPress(k); });
-    Eventos::LostFocus(txtCodRubro, [this] { txtCodRubro_LostFocus(); });
-    Eventos::Click(cmdRubro, [this] { cmdRubro_Click(); });
-    Eventos::Click(cmdSalir, [this] { cmdSalir_Click(); });
     Eventos::Click(CmdActualiza, [this] { CmdActualiza_Click(); });
     Eventos::Click(CmdCancela, [this] { CmdCancela_Click(); });
+    Eventos::Click(cmdSalir, [this] { cmdSalir_Click(); });
+    Eventos::Click(cmdRubro, [this] { cmdRubro_Click(); });
+    Eventos::KeyPress(MaskCuit, [this](int& k) { MaskCuit_KeyPress(k); });
+    Eventos::KeyPress(txtNumero, [this](int& k) { txtNumero_KeyPress(k); });
+    Eventos::KeyPress(txtCodRubro, [this](int& k) { txtCodRubro_KeyPress(k); });
+    Eventos::LostFocus(MaskCuit, [this] { MaskCuit_LostFocus(); });
+    Eventos::LostFocus(txtCodRubro, [this] { txtCodRubro_LostFocus(); });
     connect(vsSucursales, &Grilla::KeyDown, this, &Empresas::vsSucursales_KeyDown);
     connect(vsResponsables, &Grilla::KeyDown, this, &Empresas::vsResponsables_KeyDown);
     connect(vsSucursales, &Grilla::LeaveCell, this, &Empresas::vsSucursales_LeaveCell, Qt::DirectConnection);
@@ -339,7 +288,7 @@ void Empresas::armarControles() {
 void Empresas::Form_Load() {
     centrar();
     mTitulo = caption();
-    try {
+    Intentar([this] {
         Registros provincias = RegistroEmpresas::Provincias();
         mCodProvincia.resize(provincias.RecordCount());
         cmbProvincia->clear();
@@ -353,19 +302,15 @@ void Empresas::Form_Load() {
             for (; !documentos.fin(); documentos.siguiente()) items += documentos.texto("Nombre") + u'\t';
             vsResponsables->setColumnaLista(2, items);
         }
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    });
     vsSucursales->setAnchoColumna(1, 0);
     HabilitarEdicionEmpresa(false);
-    try {
+    Intentar([this] {
         if (RegistroEmpresas::CantidadEmpresas() == 1) {
             MaskCuit->setTexto(RegistroEmpresas::PrimerCuit());
             CargarEmpresa();
         }
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    });
 }
 
 void Empresas::Form_KeyPress(int& KeyAscii) {
@@ -376,15 +321,11 @@ void Empresas::Form_KeyPress(int& KeyAscii) {
     EnviarTab(control);
 }
 
-void Empresas::filtroDigitos(int& KeyAscii) {
-    if (KeyAscii != 8 && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
-}
+void Empresas::MaskCuit_KeyPress(int& KeyAscii) { FiltroDigitos(KeyAscii); }
+void Empresas::txtNumero_KeyPress(int& KeyAscii) { FiltroDigitos(KeyAscii); }
+void Empresas::txtCodRubro_KeyPress(int& KeyAscii) { FiltroDigitos(KeyAscii); }
 
-void Empresas::MaskCuit_KeyPress(int& KeyAscii) { filtroDigitos(KeyAscii); }
-void Empresas::txtNumero_KeyPress(int& KeyAscii) { filtroDigitos(KeyAscii); }
-void Empresas::txtCodRubro_KeyPress(int& KeyAscii) { filtroDigitos(KeyAscii); }
-
-bool Empresas::cuitVacio() const { return MaskCuit->texto() == MaskCuit->textoVacio(); }
+bool Empresas::cuitVacio() const { return MaskCuit->texto() == Mascaras::CuitVacio; }
 
 // ---------------------------------------------------------------- modos
 
@@ -397,12 +338,8 @@ void Empresas::HabilitarEdicionEmpresa(bool Editar) {
 }
 
 void Empresas::LimpiarEmpresa() {
-    MaskCuit->setTexto(MaskCuit->textoVacio());
-    for (QLineEdit* t : {txtRazon, txtFantasia, txtCalle, txtNumero, txtNroLocal, txtPiso, txtDepto, txtCodPos,
-                         txtLocalidad, txtTelefono, txtFax, txtCodRubro, txtNomRubro, txtContacto, txtWeb, txtEMail,
-                         txtEstudio, txtEst_Domicilio, txtEst_Localidad, txtEst_CodPos, txtEst_Telefono,
-                         txtEst_Email})
-        t->clear();
+    mCampos.cargar(Empresa{});
+    txtNomRubro->clear();
     cmbProvincia->setCurrentIndex(cmbProvincia->count() > 0 ? 0 : -1);
     vsSucursales->setMaxRows(0);
     vsResponsables->setMaxRows(0);
@@ -442,7 +379,8 @@ void Empresas::CmdABM_Click(int Index) {
             return;
         }
         const QString cuit = MaskCuit->texto();
-        try {
+        bool eliminada = false;
+        Intentar([&] {
             if (RegistroEmpresas::TieneDeclaraciones(cuit)) {
                 MsgBox(QStringLiteral("La Empresa seleccionada no se puede Eliminar por tener DD.JJ. Presentadas."),
                        EstiloMsg::Critico);
@@ -455,10 +393,9 @@ void Empresas::CmdABM_Click(int Index) {
             }
             if (!Preguntar(QStringLiteral("Esta seguro de desea ELIMINAR esta EMPRESA?"))) return;
             RegistroEmpresas::Eliminar(cuit);
-        } catch (const ErrorSistema& e) {
-            MsgBox(e.texto());
-            return;
-        }
+            eliminada = true;
+        });
+        if (!eliminada) return;
         MsgBox(QStringLiteral("LA EMPRESA HA SIDO ELIMINADA."), EstiloMsg::Informacion);
         LimpiarEmpresa();
         break;
@@ -488,12 +425,7 @@ void Empresas::MaskCuit_LostFocus() {
         return;
     }
     std::optional<QString> razon;
-    try {
-        razon = RegistroEmpresas::RazonDeCuit(cuit);
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-        return;
-    }
+    if (!Intentar([&] { razon = RegistroEmpresas::RazonDeCuit(cuit); })) return;
     if (razon) {
         MsgBox(QStringLiteral("Verifique los datos de la Empresa.  El Nro. de CUIT ya se encuentra en la Base de "
                               "Empresas: '")
@@ -524,12 +456,7 @@ void Empresas::cmdRubro_Click() {
 
 void Empresas::MostrarRubro() {
     std::optional<QString> nombre;
-    try {
-        nombre = RegistroEmpresas::NombreRubro(txtCodRubro->text());
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-        return;
-    }
+    if (!Intentar([&] { nombre = RegistroEmpresas::NombreRubro(txtCodRubro->text()); })) return;
     if (nombre) {
         txtNomRubro->setText(*nombre);
     } else {
@@ -539,35 +466,14 @@ void Empresas::MostrarRubro() {
 }
 
 void Empresas::CargarEmpresa() {
-    try {
+    Intentar([this] {
         const auto e = RegistroEmpresas::Leer(MaskCuit->texto());
         if (!e) {
             // el CUIT ya no está en la base (o su provincia no existe): nada que mostrar
             LimpiarEmpresa();
             return;
         }
-        txtRazon->setText(e->razon);
-        txtFantasia->setText(e->fantasia);
-        txtCalle->setText(e->calle);
-        txtNumero->setText(e->numero);
-        txtNroLocal->setText(e->nroLocal);
-        txtPiso->setText(e->piso);
-        txtDepto->setText(e->depto);
-        txtCodPos->setText(e->codPos);
-        txtLocalidad->setText(e->localidad);
-        cmbProvincia->setCurrentIndex(static_cast<int>(mCodProvincia.indexOf(static_cast<std::uint8_t>(e->provincia))));
-        txtTelefono->setText(e->telefono);
-        txtFax->setText(e->fax);
-        txtCodRubro->setText(e->rubro);
-        txtContacto->setText(e->contacto);
-        txtWeb->setText(e->web);
-        txtEMail->setText(e->email);
-        txtEstudio->setText(e->estudio);
-        txtEst_Domicilio->setText(e->estDomicilio);
-        txtEst_Localidad->setText(e->estLocalidad);
-        txtEst_CodPos->setText(e->estCodPos);
-        txtEst_Telefono->setText(e->estTelefono);
-        txtEst_Email->setText(e->estEmail);
+        mCampos.cargar(*e);
         MostrarRubro();
 
         QVector<QStringList> sucursales;
@@ -580,9 +486,7 @@ void Empresas::CargarEmpresa() {
         vsResponsables->llenar(responsables);
         vsSucursales->pintarFila(-1, Grilla::Blanco);
         vsResponsables->pintarFila(-1, Grilla::Blanco);
-    } catch (const ErrorSistema& error) {
-        MsgBox(error.texto());
-    }
+    });
 }
 
 void Empresas::cmdSalir_Click() { descargar(); }
@@ -607,30 +511,7 @@ void Empresas::CmdActualiza_Click() {
     if (txtCodRubro->text().isEmpty()) return falta(QStringLiteral("Debe informar el RUBRO correspondiente."), cmdRubro);
     if (!Preguntar(QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?"))) return;
 
-    RegistroEmpresas::Empresa e;
-    e.cuit = MaskCuit->texto();
-    e.razon = txtRazon->text();
-    e.fantasia = txtFantasia->text();
-    e.calle = txtCalle->text();
-    e.numero = txtNumero->text();
-    e.nroLocal = txtNroLocal->text();
-    e.piso = txtPiso->text();
-    e.depto = txtDepto->text();
-    e.codPos = txtCodPos->text();
-    e.localidad = txtLocalidad->text();
-    e.provincia = mCodProvincia.value(cmbProvincia->currentIndex());
-    e.telefono = txtTelefono->text();
-    e.fax = txtFax->text();
-    e.rubro = txtCodRubro->text();
-    e.contacto = txtContacto->text();
-    e.web = txtWeb->text();
-    e.email = txtEMail->text();
-    e.estudio = txtEstudio->text();
-    e.estDomicilio = txtEst_Domicilio->text();
-    e.estCodPos = txtEst_CodPos->text();
-    e.estLocalidad = txtEst_Localidad->text();
-    e.estTelefono = txtEst_Telefono->text();
-    e.estEmail = txtEst_Email->text();
+    const Empresa e = mCampos.leer();
 
     QVector<RegistroEmpresas::FilaSucursal> sucursales;
     for (int f = 1; f <= vsSucursales->MaxRows(); ++f) {
@@ -672,40 +553,22 @@ void Empresas::CmdCancela_Click() {
 
 // ---------------------------------------------------------------- grillas
 
-void Empresas::teclaGrilla(Grilla* grilla, int columnaClave, int KeyCode) {
-    if (KeyCode == CodigoTecla::Abajo || KeyCode == CodigoTecla::Insertar) {
-        const int ultima = grilla->MaxRows();
-        if (ultima >= 1 && grilla->ActiveRow() == ultima && !grilla->texto(columnaClave, ultima).isEmpty())
-            grilla->setMaxRows(ultima + 1);
-    } else if (KeyCode == CodigoTecla::Suprimir && grilla->ActiveRow() >= 1) {
-        grilla->EliminarFila(grilla->ActiveRow());
-        if (grilla->MaxRows() == 0) grilla->setMaxRows(1);
-        grilla->setCambiado(true);
-    }
-}
-
 void Empresas::vsSucursales_KeyDown(int KeyCode, int Shift) {
     (void)Shift;
-    teclaGrilla(vsSucursales, 2, KeyCode);
+    FilasGrilla::Tecla(vsSucursales, KeyCode, 2);
 }
 
 void Empresas::vsResponsables_KeyDown(int KeyCode, int Shift) {
     (void)Shift;
-    teclaGrilla(vsResponsables, 1, KeyCode);
-}
-
-void Empresas::filaActual(Grilla* grilla, int Row, int NewRow) {
-    if (NewRow == -1) return;
-    if (Row >= 1) grilla->pintarFila(Row, Grilla::Blanco);
-    grilla->pintarFila(NewRow, Grilla::Amarillo);
+    FilasGrilla::Tecla(vsResponsables, KeyCode, 1);
 }
 
 void Empresas::vsSucursales_LeaveCell(int Col, int Row, int NewCol, int NewRow, bool& Cancel) {
     (void)Col, (void)NewCol, (void)Cancel;
-    filaActual(vsSucursales, Row, NewRow);
+    FilasGrilla::PintarActual(vsSucursales, Row, NewRow);
 }
 
 void Empresas::vsResponsables_LeaveCell(int Col, int Row, int NewCol, int NewRow, bool& Cancel) {
     (void)Col, (void)NewCol, (void)Cancel;
-    filaActual(vsResponsables, Row, NewRow);
+    FilasGrilla::PintarActual(vsResponsables, Row, NewRow);
 }

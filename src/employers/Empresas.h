@@ -3,7 +3,9 @@
 // su rubro, su estudio contable, sus responsables y sus sucursales. Modo consulta (el marco
 // de datos deshabilitado) y modo edición (alta o modificación).
 
+#include "employers/RegistroEmpresas.h"
 #include "platform/Formulario.h"
+#include "platform/TablaCampos.h"
 
 #include <QString>
 #include <QVector>
@@ -51,15 +53,12 @@ private:
     void LimpiarEmpresa();
 
     void armarControles();
-    static void filtroDigitos(int& KeyAscii);
-    // Alta y baja de filas de una grilla editable (columna clave: la que decide si la última
-    // fila está llena).
-    static void teclaGrilla(Grilla* grilla, int columnaClave, int KeyCode);
-    static void filaActual(Grilla* grilla, int Row, int NewRow);
     bool cuitVacio() const;
 
     QString mTitulo;
     QVector<std::uint8_t> mCodProvincia;
+    // los controles de datos y las columnas de EMPRESAS: carga, limpieza y grabación
+    TablaCampos<RegistroEmpresas::Empresa> mCampos;
 
     QFrame* fraDatos = nullptr;
     QGroupBox* fraCuit = nullptr;

@@ -8,10 +8,16 @@
 //
 //   KeyPress(control, fn(int& KeyAscii))  teclas de carácter: 8 Retroceso, 13 Enter, 27 Escape y
 //        el código del carácter (Unicode; "," es 44). KeyAscii = 0 la descarta; otro valor la
-//        cambia: el control recibe ese carácter (sirve con QLineEdit, MaskEdBox y demás). Tab y las
-//        teclas sin carácter (flechas, Supr, F1...) no pasan por KeyPress.
+//        cambia: el control recibe ese carácter (sirve con QLineEdit, MaskEdBox, la línea de una
+//        lista editable y demás). Tab y las teclas sin carácter (flechas, Supr, F1...) no pasan
+//        por KeyPress. En un campo de texto con KeyPress (o con MaxLength) lo pegado (Ctrl+V,
+//        Mayús+Insert, "Pegar" del menú del campo, el botón del medio) y lo que compone el
+//        método de entrada pasan carácter por carácter por el mismo KeyPress, y no se puede
+//        soltar texto arrastrado sobre el campo.
 //   KeyDown / KeyUp(control, fn(int KeyCode, int Shift))  toda tecla, con los códigos de
-//        CodigoTecla y Shift = 1 mayúsculas + 2 control + 4 alt.
+//        CodigoTecla y Shift = 1 mayúsculas + 2 control + 4 alt. Todo carácter tecleado tiene
+//        código (nunca 0): también "ñ", las letras con acento, "'" y "&". La grilla usa la
+//        misma tabla.
 //   GotFocus / LostFocus(control, fn())  el foco entra o sale del control desde o hacia otro
 //        control de la misma ventana (no al cambiar de ventana ni al abrirse un mensaje). El
 //        primer control que toma el foco al mostrarse la ventana también recibe GotFocus.
@@ -22,8 +28,8 @@
 //   Click(boton, fn())  botón: al pulsarlo. Casilla (QCheckBox): cada vez que cambia su valor,
 //        también desde el programa. Opción (QRadioButton): cuando queda marcada, también desde el
 //        programa. Lista (QComboBox): cuando cambia el elemento elegido, también desde el programa
-//        (no con índice -1). Ojo: addItem sobre una lista vacía elige el primer elemento; para
-//        llenar sin elegir, llenar con QSignalBlocker y dejar setCurrentIndex(-1).
+//        (no con índice -1). Llenar la lista no elige ningún elemento ni corre Click (a la lista
+//        se le pone un texto de relleno en blanco, sin el cual Qt elegiría el primero).
 
 #include <QWidget>
 
@@ -52,8 +58,13 @@ inline constexpr int Derecha = 39;
 inline constexpr int Abajo = 40;
 inline constexpr int Insertar = 45;
 inline constexpr int Suprimir = 46;
-inline constexpr int F1 = 112; // F2 = 113 ... F12 = 123
-// Dígitos 48..57 y letras 65..90 (mayúscula) como su carácter; teclado numérico 96..105.
+inline constexpr int F1 = 112; // F2 = 113 ... F24 = 135
+inline constexpr int Paquete = 231; // carácter que no sale de ninguna tecla
+// Dígitos 48..57 y letras 65..90 (mayúscula) como su carácter; teclado numérico 96..105, "*"
+// 106, "+" 107, "-" 109, separador decimal 110, "/" 111. Los signos dan la tecla del teclado
+// latinoamericano que los escribe, con Mayúsculas o AltGr en Shift: "&" 54 (Mayús + 6), "%" 53,
+// "/" 55, "_" y "-" 189, "'" y "?" 219, "Ñ" 192, "+" y "*" 187, "," 188, "." 190, "<" 226, "@"
+// 81 (AltGr + Q). Las letras con acento o diéresis dan la tecla de la letra ("á" 65).
 } // namespace CodigoTecla
 
 // Máscara de Shift en KeyDown y KeyUp.
@@ -83,9 +94,16 @@ public:
     // (botones como "Cancelar" o "Salir").
     static void CausesValidation(QWidget* control, bool valida);
 
-    // Conversión de teclas de Qt: código de KeyDown (0 si no tiene), máscara de Shift, y el
-    // KeyAscii de una tecla de carácter (0 si no es de carácter).
-    static int codigoTecla(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    // Largo máximo de lo que el usuario escribe o pega en el campo (0: sin límite). El texto
+    // que pone el programa (setText) se muestra entero, aunque sea más largo. No usar
+    // QLineEdit::setMaxLength, que también corta lo que pone el programa.
+    static void MaxLength(QWidget* campo, int largo);
+    static int largoMaximo(const QWidget* campo);
+
+    // Conversión de teclas de Qt: código de KeyDown (0 sólo para una tecla sin código ni
+    // carácter), máscara de Shift, y el KeyAscii de una tecla de carácter (0 si no es de carácter).
+    static int codigoTecla(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+                           const QString& texto = {});
     static int shift(Qt::KeyboardModifiers modificadores);
     static int keyAscii(int teclaQt, const QString& texto);
 };

@@ -1,18 +1,30 @@
 #include "platform/FiltroEventos.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 
+#include "common/MsgBox.h"
 #include "platform/Eventos.h"
 #include "platform/Formulario.h"
 #include "platform/ManejadoresControl.h"
 #include "platform/Teclas.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcutEvent>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -22,9 +34,12 @@ bool esAncestro(const QObject* padre, const QObject* hijo) {
     return false;
 }
 
-// La tecla que se está repartiendo sube del control a uno de sus padres.
-bool subeAlPadre(const QEvent* e, const QObject* receptor, const QEvent* ultima, const QObject* ultimoReceptor) {
-    return e == ultima && ultimoReceptor && receptor != ultimoReceptor && esAncestro(receptor, ultimoReceptor);
+// La tecla que se está repartiendo sube del control a uno de sus padres. Una tecla nunca sube
+// más allá de su ventana: la de una lista desplegada (ventana hija de la lista) no es la que
+// después llega a la lista, aunque Qt la cree en la misma dirección.
+bool subeAlPadre(const QEvent* e, const QWidget* receptor, const QEvent* ultima, const QWidget* ultimoReceptor) {
+    return e == ultima && ultimoReceptor && receptor != ultimoReceptor && esAncestro(receptor, ultimoReceptor)
+        && receptor->window() == ultimoReceptor->window();
 }
 
 // Tecla de Qt que escribe el carácter dado.
@@ -133,6 +148,12 @@ void FiltroEventos::activar(Formulario* f) {
     f->Form_Activate();
     if (p) {
         p->m_enActivate = false;
+        if (p->m_cierrePendiente) {
+            // se descargó durante su activación: ahora se cierra
+            p->m_cierrePendiente = false;
+            p->descargar();
+            return;
+        }
         // lo que se abrió y cerró durante la activación no la vuelve a activar
         if (p->m_cargada) m_activo = p;
     }
@@ -148,6 +169,9 @@ bool FiltroEventos::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::WindowActivate:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
         break;
     default:
         return false;
@@ -162,6 +186,9 @@ bool FiltroEventos::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::WindowActivate:
         if (w->isWindow()) programarRevision();
         return false;
+    case QEvent::Shortcut: return teclaDeAcceso(w, e);
+    case QEvent::ContextMenu: return menuDelCampo(w, e);
+    case QEvent::InputMethod: return metodoDeEntrada(w, e);
     default: return raton(w, e);
     }
 }
@@ -174,11 +201,19 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     m_ultimoReceptor = w;
 
     auto* k = static_cast<QKeyEvent*>(e);
-    QPointer<QWidget> control = w;
-    if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyDown) {
-        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers());
+    QPointer<QWidget> receptor = w;
+    QPointer<QWidget> control = duenioDe(w);
+    if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyDown) {
+        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers(), k->text());
         if (codigo) h->keyDown(codigo, Eventos::shift(k->modifiers()));
-        if (!control) return true;
+        if (!control || !receptor) return true;
+    }
+    // lo pegado con el teclado pasa por el filtro del campo
+    if (k->matches(QKeySequence::Paste)) {
+        if (QLineEdit* linea = lineaDe(w); linea && conFiltro(linea)) {
+            pegar(linea, QGuiApplication::clipboard()->text());
+            return true;
+        }
     }
 
     const int original = Eventos::keyAscii(k->key(), k->text());
@@ -195,7 +230,7 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     m_tabPendiente = false;
     ++m_repartiendo;
     if (Formulario* f = formularioDe(w)) f->Form_KeyPress(ascii);
-    if (control && ascii != 0) {
+    if (control && receptor && ascii != 0) {
         if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyPress) h->keyPress(ascii);
     }
     --m_repartiendo;
@@ -205,7 +240,10 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
     m_tabPendiente = pendienteAntes;
     m_tabAdelante = adelanteAntes;
     m_tabDesde = desdeAntes;
-    if (!control) return true;
+    if (!control || !receptor) return true;
+    // con el campo lleno, un carácter más no entra
+    if (ascii >= 32 && ascii != 127)
+        if (QLineEdit* linea = lineaDe(receptor); linea && lugarLibre(linea) < 1) ascii = 0;
     if (ascii == original && !tab) return false;
 
     if (ascii != 0) {
@@ -216,16 +254,112 @@ bool FiltroEventos::teclaPulsada(QWidget* w, QEvent* e) {
                         cambiada ? textoDeCaracter(ascii) : k->text(), k->isAutoRepeat(), k->count());
         const QEvent* previa = m_reenviada;
         m_reenviada = &nueva;
-        QCoreApplication::sendEvent(control, &nueva);
+        QCoreApplication::sendEvent(receptor, &nueva);
         m_reenviada = previa;
     }
     if (tab) {
-        QWidget* desde = tabDesde ? tabDesde.data() : control.data();
+        QWidget* desde = tabDesde ? tabDesde.data() : receptor.data();
         if (tabAdelante)
             EnviarTab(desde);
         else
             EnviarTabAtras(desde);
     }
+    return true;
+}
+
+QLineEdit* FiltroEventos::lineaDe(QWidget* w) {
+    // una lista editable recibe las teclas y se las pasa a su línea
+    if (auto* lista = qobject_cast<QComboBox*>(w)) return lista->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
+QWidget* FiltroEventos::duenioDe(QWidget* w) {
+    // la línea de una lista editable lleva los manejadores de la lista
+    if (auto* lista = qobject_cast<QComboBox*>(w ? w->parentWidget() : nullptr); lista && lista->lineEdit() == w)
+        return lista;
+    return w;
+}
+
+bool FiltroEventos::conFiltro(QLineEdit* linea) {
+    const ManejadoresControl* h = ManejadoresControl::de(duenioDe(linea));
+    return h && (h->keyPress || h->largoMaximo > 0);
+}
+
+int FiltroEventos::lugarLibre(QLineEdit* linea) {
+    const ManejadoresControl* h = ManejadoresControl::de(duenioDe(linea));
+    if (!h || h->largoMaximo <= 0) return std::numeric_limits<int>::max();
+    return h->largoMaximo - int(linea->text().size() - linea->selectedText().size());
+}
+
+QString FiltroEventos::filtrar(QWidget* w, const QString& texto, bool comoTecleado) {
+    QPointer<QWidget> campo = w;
+    QPointer<QWidget> control = duenioDe(w);
+    QString queda;
+    for (const QChar c : texto) {
+        if (c.unicode() < 32 || c.unicode() == 127 || c.isSurrogate()) continue;
+        int ascii = c.unicode();
+        ++m_repartiendo;
+        if (comoTecleado)
+            if (Formulario* f = formularioDe(w)) f->Form_KeyPress(ascii);
+        if (control && ascii != 0)
+            if (ManejadoresControl* h = ManejadoresControl::de(control); h && h->keyPress) h->keyPress(ascii);
+        --m_repartiendo;
+        if (!campo || !control) return {};
+        if (ascii >= 32 && ascii != 127) queda += QChar(char16_t(ascii));
+    }
+    if (QLineEdit* linea = lineaDe(campo)) queda.truncate(std::max(0, lugarLibre(linea)));
+    return queda;
+}
+
+void FiltroEventos::pegar(QLineEdit* linea, const QString& texto) {
+    if (!linea || linea->isReadOnly()) return;
+    QPointer<QLineEdit> viva = linea;
+    const QString queda = filtrar(linea, texto, false);
+    if (viva && !queda.isEmpty()) viva->insert(queda);
+}
+
+bool FiltroEventos::menuDelCampo(QWidget* w, QEvent* e) {
+    auto* linea = qobject_cast<QLineEdit*>(w);
+    if (!linea || !conFiltro(linea)) return false;
+    // el menú de siempre, con "Pegar" por el filtro del campo
+    QMenu* menu = linea->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pegarTexto = QLineEdit::tr("&Paste");
+    QPointer<QLineEdit> viva = linea;
+    for (QAction* a : menu->actions()) {
+        if (!a->text().startsWith(pegarTexto)) continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, linea, [this, viva] {
+            if (viva) pegar(viva, QGuiApplication::clipboard()->text());
+        });
+    }
+    menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+    return true;
+}
+
+bool FiltroEventos::metodoDeEntrada(QWidget* w, QEvent* e) {
+    if (e == m_reenviada) return false;
+    QLineEdit* linea = lineaDe(w);
+    auto* im = static_cast<QInputMethodEvent*>(e);
+    if (!linea || im->commitString().isEmpty() || !conFiltro(linea)) return false;
+    QPointer<QLineEdit> viva = linea;
+    const QString queda = filtrar(linea, im->commitString(), true);
+    if (!viva) return true;
+    if (queda == im->commitString()) return false;
+    QInputMethodEvent nuevo(im->preeditString(), im->attributes());
+    nuevo.setCommitString(queda, im->replacementStart(), im->replacementLength());
+    const QEvent* previa = m_reenviada;
+    m_reenviada = &nuevo;
+    QCoreApplication::sendEvent(w, &nuevo);
+    m_reenviada = previa;
+    return true;
+}
+
+bool FiltroEventos::teclaDeAcceso(QWidget* w, QEvent* e) {
+    // Qt pulsa el botón de la tecla de acceso sin moverle el foco; aquí el botón lo toma antes
+    auto* boton = qobject_cast<QAbstractButton*>(w);
+    if (!boton || static_cast<QShortcutEvent*>(e)->isAmbiguous()) return false;
+    PulsarBoton(boton);
     return true;
 }
 
@@ -242,8 +376,8 @@ bool FiltroEventos::teclaSoltada(QWidget* w, QEvent* e) {
     m_ultimaTecla = e;
     m_ultimoReceptor = w;
     auto* k = static_cast<QKeyEvent*>(e);
-    if (ManejadoresControl* h = ManejadoresControl::de(w); h && h->keyUp) {
-        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers());
+    if (ManejadoresControl* h = ManejadoresControl::de(duenioDe(w)); h && h->keyUp) {
+        const int codigo = Eventos::codigoTecla(k->key(), k->modifiers(), k->text());
         if (codigo) h->keyUp(codigo, Eventos::shift(k->modifiers()));
     }
     return false;
@@ -275,6 +409,7 @@ bool FiltroEventos::focoSale(QWidget* w, QEvent* e) {
 
     QPointer<QWidget> control = w;
     QPointer<QWidget> hacia = destino;
+    const unsigned long long mensajesAntes = MensajesMostrados();
     ++m_enSalida;
     if (h->validate && w->isEnabled() && w->isVisible() && causaValidacion(destino)) {
         bool cancel = false;
@@ -293,6 +428,8 @@ bool FiltroEventos::focoSale(QWidget* w, QEvent* e) {
         if (ManejadoresControl* h2 = ManejadoresControl::de(control); h2 && h2->lostFocus) h2->lostFocus();
     }
     --m_enSalida;
+    // un mensaje abierto mientras el clic llevaba el foco se queda con ese clic
+    if (razon == Qt::MouseFocusReason && MensajesMostrados() != mensajesAntes) m_bloquearClic = hacia;
     if (!control) return true;
     // El manejador devolvió el foco al control (p. ej. para corregir un dato): el control no lo
     // pierde, y conserva la selección que le hayan puesto.
@@ -311,25 +448,56 @@ void FiltroEventos::alCambiarFoco(QWidget* anterior, QWidget* actual) {
     if (f) f->m_focoVisto = true;
     if (m_razonEntrada == Qt::PopupFocusReason) return;
     if (m_razonEntrada == Qt::ActiveWindowFocusReason && !primero) return;
-    if (ManejadoresControl* h = ManejadoresControl::de(actual); h && h->gotFocus) h->gotFocus();
+    if (ManejadoresControl* h = ManejadoresControl::de(actual); h && h->gotFocus) {
+        const unsigned long long mensajesAntes = MensajesMostrados();
+        QPointer<QWidget> destino = actual;
+        h->gotFocus();
+        if (m_razonEntrada == Qt::MouseFocusReason && MensajesMostrados() != mensajesAntes) m_bloquearClic = destino;
+    }
 }
 
 bool FiltroEventos::raton(QWidget* w, QEvent* e) {
-    if (!m_bloquearClic) {
+    // el botón del medio pega la selección del sistema: también pasa por el filtro
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) {
+        if (auto* linea = qobject_cast<QLineEdit*>(w);
+            linea && conFiltro(linea) && QGuiApplication::clipboard()->supportsSelection()) {
+            linea->deselect();
+            pegar(linea, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+    }
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // El clic cuyo paso del foco abrió un mensaje (o que Validate canceló) no llega a
+        // destino: su soltar tampoco.
+        if (m_bloquearClic) {
+            const bool bloquear = esAncestro(m_bloquearClic, w);
+            m_bloquearClic = nullptr;
+            if (bloquear) {
+                m_tragarSoltar = true;
+                return true;
+            }
+        }
+        if (!m_presionado || !esAncestro(w, m_presionado)) m_mensajesAlPresionar = MensajesMostrados();
+        m_presionado = w;
         m_tragarSoltar = false;
         return false;
+    case QEvent::MouseButtonRelease: {
+        QPointer<QWidget> presionado = m_presionado;
+        m_presionado = nullptr;
+        if (m_tragarSoltar) {
+            m_tragarSoltar = false;
+            return true;
+        }
+        // un mensaje abierto por la presión misma se quedó con el soltar: el clic no se completa
+        if (presionado && MensajesMostrados() != m_mensajesAlPresionar) {
+            if (auto* b = qobject_cast<QAbstractButton*>(presionado.data())) b->setDown(false);
+            return true;
+        }
+        return false;
     }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        const bool tragar = m_tragarSoltar;
-        m_tragarSoltar = false;
-        m_bloquearClic = nullptr;
-        return tragar;
+    default:
+        return false;
     }
-    // El clic que llevaba el foco a otro control, cancelado por Validate, no llega a destino.
-    if (esAncestro(m_bloquearClic, w)) {
-        m_tragarSoltar = true;
-        return true;
-    }
-    m_bloquearClic = nullptr;
-    return false;
 }

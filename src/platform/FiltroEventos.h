@@ -1,12 +1,15 @@
 #pragma once
 // Filtro de eventos de toda la aplicación (uso interno de Formulario y Eventos). Reparte las
 // teclas (KeyDown, Form_KeyPress, KeyPress con cambio o descarte, KeyUp), el foco (Validate con
-// Cancel, LostFocus, GotFocus) y la activación de las ventanas (Form_Activate).
+// Cancel, LostFocus, GotFocus) y la activación de las ventanas (Form_Activate). Un clic durante
+// el cual se abrió un mensaje (MsgBox) no llega a destino, como con un cuadro modal de verdad
+// que se queda con el soltar del ratón.
 
 #include <QObject>
 #include <QPointer>
 
 class Formulario;
+class QLineEdit;
 class QMdiArea;
 class QWidget;
 
@@ -38,6 +41,20 @@ private:
     bool focoSale(QWidget* w, QEvent* e);
     bool focoEntra(QWidget* w, QEvent* e);
     bool raton(QWidget* w, QEvent* e);
+    bool teclaDeAcceso(QWidget* w, QEvent* e);
+    bool menuDelCampo(QWidget* w, QEvent* e);
+    bool metodoDeEntrada(QWidget* w, QEvent* e);
+    // El control que lleva los manejadores del widget (la lista editable para su línea).
+    static QWidget* duenioDe(QWidget* w);
+    // La línea de texto del control: él mismo, o la de una lista editable.
+    static QLineEdit* lineaDe(QWidget* w);
+    // Campo con KeyPress o con largo máximo: lo pegado y lo compuesto pasan por su filtro.
+    static bool conFiltro(QLineEdit* linea);
+    static int lugarLibre(QLineEdit* linea);
+    // Lo que queda del texto después del KeyPress del control (y de Form_KeyPress si
+    // comoTecleado) y del largo máximo.
+    QString filtrar(QWidget* w, const QString& texto, bool comoTecleado);
+    void pegar(QLineEdit* linea, const QString& texto);
     void alCambiarFoco(QWidget* anterior, QWidget* actual);
     void revisar();
     void activar(Formulario* f);
@@ -60,6 +77,8 @@ private:
     bool m_entradaSinAviso = false;  // FocusIn entregado cuyo GotFocus no corrió todavía
     int m_enSalida = 0;              // profundidad de manejo de un FocusOut
     QPointer<QWidget> m_reenfocando; // control al que Validate con Cancel devuelve el foco
-    QPointer<QWidget> m_bloquearClic;
+    QPointer<QWidget> m_bloquearClic;       // destino del clic que no debe llegar
     bool m_tragarSoltar = false;
+    QPointer<QWidget> m_presionado;         // el que recibió la última presión del ratón
+    unsigned long long m_mensajesAlPresionar = 0;
 };

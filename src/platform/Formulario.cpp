@@ -1,6 +1,7 @@
 #include "platform/Formulario.h"
 
 #include "platform/FiltroEventos.h"
+#include "platform/Teclas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,9 +138,13 @@ void Formulario::mostrar() {
 }
 
 bool Formulario::descargar() {
-    if (m_cargando) {
+    // desde Form_Load o Form_Activate: Form_Unload ahora, el cierre al volver del manejador
+    if (m_cargando || m_enActivate) {
         if (!pedirDescarga()) return false;
-        m_descargaPedida = true;
+        if (m_cargando)
+            m_descargaPedida = true;
+        else
+            m_cierrePendiente = true;
         return true;
     }
     if (!m_cargada && !isVisible()) return true;
@@ -160,6 +165,7 @@ void Formulario::finDescarga() {
     m_cargada = false;
     m_descargaAprobada = false;
     m_enActivate = false;
+    m_cierrePendiente = false;
     if (FiltroEventos* f = FiltroEventos::instalar()) f->olvidar(this);
 }
 
@@ -192,7 +198,7 @@ void Formulario::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Enter:
             // Enter sobre un botón lo pulsa, como la barra espaciadora
             if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()); b && isAncestorOf(b))
-                b->click();
+                PulsarBoton(b);
             e->accept();
             return;
         case Qt::Key_Escape:

@@ -50,7 +50,9 @@ public:
     void mostrar();
 
     // Unload Me: corre Form_Unload y cierra la ventana (o su subventana). Falso si Cancel la
-    // retuvo. Las ventanas se cierran siempre por aquí, no con accept()/reject().
+    // retuvo. Las ventanas se cierran siempre por aquí, no con accept()/reject(). Llamado desde
+    // Form_Load o Form_Activate, Form_Unload corre en el acto y la ventana se cierra cuando el
+    // manejador termina (desde Form_Load no llega a mostrarse).
     bool descargar();
 
     // Centra la ventana en la pantalla; si es hija, en el área MDI.
@@ -104,6 +106,7 @@ private:
     bool m_descargaPedida = false;   // descargar() durante Form_Load
     bool m_descargaAprobada = false;
     bool m_enActivate = false;
+    bool m_cierrePendiente = false;  // descargar() durante Form_Activate
     bool m_focoVisto = false;        // ya tuvo un control con el foco desde que se cargó
     QPointer<QMdiSubWindow> m_sub;
 };

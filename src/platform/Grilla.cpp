@@ -220,6 +220,12 @@ int Grilla::anchoSugeridoPx() const {
     return px;
 }
 
+int Grilla::altoSugeridoPx(int filas) const {
+    const QHeaderView* encabezado = m_vista->horizontalHeader();
+    const int alto = encabezado->isHidden() ? 0 : encabezado->sizeHint().height();
+    return 2 * m_vista->frameWidth() + alto + filas * m_vista->verticalHeader()->defaultSectionSize();
+}
+
 void Grilla::aplicarAncho(int col) {
     const double caracteres = col == 0 ? m_anchoEncabezadoFilas : anchoColumna(col);
     const int px = caracteres > 0 ? qRound(caracteres * anchoCaracterPx()) + MargenColumnaPx : 0;
@@ -350,18 +356,21 @@ void Grilla::restaurarRecordada() {
     if (col >= 1) m_vista->seleccion()->moverEnSilencio(m_modelo->index(fila - 1, col - 1));
 }
 
-void Grilla::EliminarFila(int fila) {
-    if (fila < 1 || fila > MaxRows()) return;
+void Grilla::EliminarFila(int fila) { EliminarFilas(fila, 1); }
+
+void Grilla::EliminarFilas(int fila, int cantidad) {
+    if (fila < 1 || fila > MaxRows() || cantidad < 1) return;
+    cantidad = std::min(cantidad, MaxRows() - fila + 1);
     const int col = ActiveCol(), activa = ActiveRow();
-    if (activa == fila) terminarEdicion();
+    const bool pierdeLaActual = activa >= fila && activa < fila + cantidad;
+    if (pierdeLaActual) terminarEdicion();
     ++m_vista->seleccion()->silencio;
-    m_modelo->quitarFila(fila - 1);
+    m_modelo->quitarFilas(fila - 1, cantidad);
     --m_vista->seleccion()->silencio;
     // la celda actual queda en el mismo número de fila (la que subió) o en la última
-    if (activa == fila && MaxRows() > 0)
-        m_vista->seleccion()->moverEnSilencio(
-            m_modelo->index(std::min(fila, MaxRows()) - 1, col - 1));
-    recordarSiSePierde(col, activa);
+    if (pierdeLaActual && MaxRows() > 0)
+        m_vista->seleccion()->moverEnSilencio(m_modelo->index(std::min(fila, MaxRows()) - 1, col - 1));
+    if (pierdeLaActual) recordarSiSePierde(col, activa);
 }
 
 void Grilla::InsertarFila(int fila) {
@@ -466,9 +475,9 @@ void Grilla::clicCelda(int col, int fila) {
                           Qt::CheckStateRole);
 }
 
-void Grilla::pulsarTecla(int teclaQt, Qt::KeyboardModifiers modificadores) {
-    QString texto;
-    if (teclaQt >= 0x20 && teclaQt <= 0x7e && !(modificadores & Qt::ControlModifier)) {
+void Grilla::pulsarTecla(int teclaQt, Qt::KeyboardModifiers modificadores, QString texto) {
+    if (!texto.isEmpty()) {
+    } else if (teclaQt >= 0x20 && teclaQt <= 0xff && !(modificadores & Qt::ControlModifier)) {
         QChar c(teclaQt);
         texto = (modificadores & Qt::ShiftModifier) ? QString(c.toUpper()) : QString(c.toLower());
     } else if (teclaQt == Qt::Key_Return || teclaQt == Qt::Key_Enter) {
@@ -496,49 +505,3 @@ QRect Grilla::rectCelda(int col, int fila) const {
 }
 
 QWidget* Grilla::editorActivo() const { return m_delegado->editor(); }
-
-// ---- Teclas ----
-
-int Grilla::codigoTecla(int teclaQt) {
-    switch (teclaQt) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Comma: return 188;
-    default: break;
-    }
-    if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) return 48 + (teclaQt - Qt::Key_0);
-    if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return 65 + (teclaQt - Qt::Key_A);
-    if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F16) return 112 + (teclaQt - Qt::Key_F1);
-    return 0;
-}
-
-int Grilla::estadoShift(Qt::KeyboardModifiers modificadores) {
-    int estado = 0;
-    if (modificadores & Qt::ShiftModifier) estado |= 1;
-    if (modificadores & Qt::ControlModifier) estado |= 2;
-    if (modificadores & Qt::AltModifier) estado |= 4;
-    return estado;
-}

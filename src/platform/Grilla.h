@@ -71,8 +71,9 @@ public:
     // número de coma flotante.
     void setColumnaDecimal(int col, Moneda minimo, Moneda maximo,
                            Qt::Alignment alineacion = Qt::AlignRight);
-    // Fecha entre minimo y maximo; el usuario la escribe "DD/MM/AAAA" (también "D/M/AAAA") y
-    // queda escrita con el formato dado (de Qt, "dd/MM/yyyy" por omisión).
+    // Fecha entre minimo y maximo; el usuario la escribe "DD/MM/AAAA" (también "D/M/AAAA" y con
+    // año de dos cifras, "15/03/10" es 2010: menor que 30 es del 2000) y queda escrita con el
+    // formato dado (de Qt, "dd/MM/yyyy" por omisión).
     void setColumnaFecha(int col, QDate minimo, QDate maximo,
                          const QString& formato = QStringLiteral("dd/MM/yyyy"),
                          Qt::Alignment alineacion = Qt::AlignCenter);
@@ -102,6 +103,8 @@ public:
     // Ancho en píxeles que muestra todas las columnas visibles sin barra horizontal (con el
     // encabezado de filas, el marco y lugar para la barra vertical).
     int anchoSugeridoPx() const;
+    // Alto en píxeles que muestra el encabezado y `filas` filas enteras (con el marco).
+    int altoSugeridoPx(int filas) const;
 
     // ---- Celdas ----
     // Texto de la celda; fila 0 da el encabezado, columna 0 el número de fila. Fuera de rango
@@ -135,6 +138,9 @@ public:
     // después la cantidad que necesite: borrar la única fila y poner MaxRows en 1 deja una
     // fila vacía). No marca cambios.
     void EliminarFila(int fila);
+    // Borra `cantidad` filas desde `fila` de una vez (un tramo que pasa del final se recorta).
+    // Para quitar muchas filas: borrarlas una por una cuesta el largo de la grilla cada vez.
+    void EliminarFilas(int fila, int cantidad);
     // Inserta una fila vacía antes de la fila dada (MaxRows() + 1 la agrega al final).
     void InsertarFila(int fila);
 
@@ -161,8 +167,10 @@ public:
     // fuera de las filas de datos emite Click(col, 0).
     void clicCelda(int col, int fila);
     // Pulsa una tecla (Qt::Key_...) sobre la grilla: KeyDown y luego el manejo propio de la
-    // grilla (mover, empezar a editar con F2, ...), como una tecla real.
-    void pulsarTecla(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    // grilla (mover, empezar a editar con F2, ...), como una tecla real. Sin texto, el de la
+    // tecla (las letras, los dígitos y los signos de Latin-1).
+    void pulsarTecla(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+                     QString texto = {});
     // El foco sale de la grilla: confirma una edición abierta y emite
     // LeaveCell(col, fila, -1, -1) si hay celda actual.
     void salirDeGrilla();
@@ -173,11 +181,6 @@ public:
     // Editor abierto en este momento (nullptr si no hay edición en curso).
     QWidget* editorActivo() const;
 
-    // Código de tecla del sistema (Enter 13, Backspace 8, Escape 27, Arriba 38, ...) para
-    // una tecla de Qt; 0 si no tiene. KeyDown da 96..105 a los dígitos del teclado numérico. Estado de mayúsculas: 1 Shift, 2 Ctrl, 4 Alt.
-    static int codigoTecla(int teclaQt);
-    static int estadoShift(Qt::KeyboardModifiers modificadores);
-
 signals:
     // Clic en una celda (Row 0: encabezado; con 0 filas, o fuera de las filas, Row es 0).
     // Con el ratón llega después del LeaveCell del mismo clic.
@@ -186,9 +189,10 @@ signals:
     // cuando el foco sale de la grilla. Cancel en true impide el movimiento. Row es 0 cuando
     // no había celda actual.
     void LeaveCell(int Col, int Row, int NewCol, int NewRow, bool& Cancel);
-    // Tecla pulsada, antes de que la grilla la maneje. Durante una edición sólo llegan las
-    // teclas que la terminan (Enter, Tab, Escape, flechas arriba/abajo, RePág/AvPág, Insert),
-    // ya confirmada la edición.
+    // Tecla pulsada, antes de que la grilla la maneje, sólo con la grilla sin editor abierto:
+    // con una celda en edición las teclas son del editor (Supr borra un carácter, nunca la
+    // fila). Las que terminan la edición (Enter, Tab, Escape, flechas arriba y abajo, RePág y
+    // AvPág) primero la confirman y cierran el editor, y después llegan aquí.
     void KeyDown(int KeyCode, int Shift);
     // Después de que el usuario cambió el valor de una celda.
     void Change(int Col, int Row);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Eventos.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaModelo.h"
 #include "platform/GrillaValidador.h"
@@ -39,7 +40,8 @@ QWidget* GrillaDelegado::createEditor(QWidget* parent, const QStyleOptionViewIte
         linea->setFrame(false);
         linea->setAlignment(c.alineacion | Qt::AlignVCenter);
         if (c.tipo == Grilla::Tipo::Texto) {
-            if (c.largoMaximo > 0) linea->setMaxLength(c.largoMaximo);
+            // el largo vale para lo tecleado: un texto más largo puesto por el programa se ve entero
+            if (c.largoMaximo > 0) Eventos::MaxLength(linea, c.largoMaximo);
         } else {
             linea->setValidator(new GrillaValidador(c, linea));
         }
@@ -131,7 +133,6 @@ bool GrillaDelegado::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Up:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-        case Qt::Key_Insert:
             if (!confirmar()) {
                 QApplication::beep();
                 return true;

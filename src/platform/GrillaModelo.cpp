@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "common/Formatos.h"
+
 GrillaModelo::GrillaModelo(QObject* parent) : QAbstractTableModel(parent) {}
 
 int GrillaModelo::rowCount(const QModelIndex& parent) const {
@@ -130,12 +132,12 @@ void GrillaModelo::setColumnas(int columnas) {
     }
 }
 
-void GrillaModelo::quitarFila(int fila) {
-    if (fila < 0 || fila >= m_filas) return;
-    beginRemoveRows({}, fila, fila);
-    for (Columna& c : m_columnas) c.datos.erase(c.datos.begin() + fila);
-    m_colores.erase(m_colores.begin() + fila);
-    --m_filas;
+void GrillaModelo::quitarFilas(int fila, int cantidad) {
+    if (fila < 0 || cantidad < 1 || fila + cantidad > m_filas) return;
+    beginRemoveRows({}, fila, fila + cantidad - 1);
+    for (Columna& c : m_columnas) c.datos.erase(c.datos.begin() + fila, c.datos.begin() + fila + cantidad);
+    m_colores.erase(m_colores.begin() + fila, m_colores.begin() + fila + cantidad);
+    m_filas -= cantidad;
     endRemoveRows();
 }
 
@@ -276,7 +278,7 @@ std::optional<QString> GrillaModelo::validarUsuario(const Columna& c, const QStr
     case Grilla::Tipo::Fecha: {
         const QString t = texto.trimmed();
         if (t.isEmpty()) return QString();
-        const QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+        const QDate d = Formatos::leerFechaTecleada(t);
         if (!d.isValid()) return std::nullopt;
         if ((c.fechaMinima.isValid() && d < c.fechaMinima) ||
             (c.fechaMaxima.isValid() && d > c.fechaMaxima))

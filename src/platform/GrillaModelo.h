@@ -43,7 +43,7 @@ public:
     // Camino del programa: sin validar ni avisar.
     void setFilas(int filas);
     void setColumnas(int columnas);
-    void quitarFila(int fila);
+    void quitarFilas(int fila, int cantidad);
     void insertarFila(int fila);
     void fijarTexto(int col, int fila, const QString& texto);
     void llenar(const QVector<QStringList>& filas);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "platform/Eventos.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaModelo.h"
 #include "platform/GrillaSeleccion.h"
@@ -38,11 +39,8 @@ GrillaVista::GrillaVista(Grilla* grilla, GrillaModelo* modelo)
 
 bool GrillaVista::emitirKeyDown(QKeyEvent* evento) {
     QPointer<Grilla> viva(m_grilla);
-    int codigo = Grilla::codigoTecla(evento->key());
-    if ((evento->modifiers() & Qt::KeypadModifier) && evento->key() >= Qt::Key_0 &&
-        evento->key() <= Qt::Key_9)
-        codigo = 96 + (evento->key() - Qt::Key_0);   // teclado numérico
-    emit m_grilla->KeyDown(codigo, Grilla::estadoShift(evento->modifiers()));
+    emit m_grilla->KeyDown(Eventos::codigoTecla(evento->key(), evento->modifiers(), evento->text()),
+                           Eventos::shift(evento->modifiers()));
     return !viva.isNull();
 }
 
@@ -154,7 +152,9 @@ bool GrillaVista::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     }
     const EditTrigger previo = m_disparo;
     m_disparo = trigger;
-    const bool editando = QTableView::edit(index, trigger, evento);
+    // el segundo clic sobre una lista la abre: como la grilla no marca celdas elegidas, Qt no lo
+    // tomaría como clic sobre la elegida y hay que forzar la edición
+    const bool editando = QTableView::edit(index, trigger == SelectedClicked ? AllEditTriggers : trigger, evento);
     if (!editando) {
         m_disparo = previo;
         return false;

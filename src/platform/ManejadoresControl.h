@@ -21,4 +21,5 @@ public:
     Eventos::ManejadorFoco gotFocus;
     Eventos::ManejadorFoco lostFocus;
     Eventos::ManejadorValidate validate;
+    int largoMaximo = 0; // de lo que el usuario escribe o pega; 0 sin límite
 };

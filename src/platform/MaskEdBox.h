@@ -7,8 +7,10 @@
 // van llenando los lugares en orden, salteando los literales; Retroceso borra el anterior.
 // Las teclas pasan por el adaptador de eventos (Eventos::KeyPress filtra o cambia caracteres).
 //
-// text() y setText() de MaskEdBox son los mismos texto() y setTexto() (con "_"); a través de un
-// QLineEdit* se llega a los de QLineEdit, que no traen los "_": usar siempre los de MaskEdBox.
+// texto() y setTexto() son el único acceso al texto: text() y setText() de QLineEdit no traen
+// los "_" ("--" vacío), así que no se pueden llamar sobre un MaskEdBox (no compila). Quien
+// recibe el campo como QLineEdit* (una tabla de campos, una ayuda común) lo reconoce con
+// qobject_cast<MaskEdBox*> y usa texto().
 
 #include <QLineEdit>
 
@@ -39,12 +41,13 @@ public:
     // "{Home}+{End}".
     void seleccionarTodo();
 
-    QString text() const { return texto(); }
-    void setText(const QString& t) { setTexto(t); }
-
 protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    // sin los "_": usar texto() y setTexto()
+    using QLineEdit::setText;
+    using QLineEdit::text;
+
     QString m_mascara;
 };

@@ -4,7 +4,9 @@
 #include "platform/Formulario.h"
 #include "platform/MaskEdBox.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QPointer>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,4 +71,18 @@ void SeleccionarTodo(QWidget* campo) {
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(campo)) {
         p->selectAll();
     }
+}
+
+void PulsarBoton(QAbstractButton* boton) {
+    if (!boton || !boton->isEnabled() || !boton->isVisible()) return;
+    QPointer<QAbstractButton> vivo = boton;
+    if (boton->focusPolicy() != Qt::NoFocus && !boton->hasFocus()) {
+        boton->setFocus(Qt::ShortcutFocusReason);
+        if (!vivo || QApplication::focusWidget() != boton) return;
+    }
+    if (vivo->isEnabled()) vivo->click();
+}
+
+void FiltroDigitos(int& KeyAscii) {
+    if (KeyAscii != 8 && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Teclas simuladas de siempre.
 
+class QAbstractButton;
 class QWidget;
 
 // "{TAB}": pasa el foco al control siguiente en el orden de tabulación de la ventana de
@@ -18,3 +19,13 @@ QWidget* EnviarTabAtras(QWidget* desde = nullptr);
 // "{Home}+{End}": selecciona todo el texto del campo (QLineEdit, MaskEdBox, lista editable,
 // campo numérico, texto de varias líneas), con el cursor al final.
 void SeleccionarTodo(QWidget* campo);
+
+// Pulsa el botón como su tecla de acceso (Alt + la letra) o Enter: primero le lleva el foco, así
+// el control que se deja corre su Validate y su LostFocus; si el Validate lo cancela, el foco se
+// queda y el botón no se pulsa. Un botón deshabilitado u oculto no se pulsa.
+void PulsarBoton(QAbstractButton* boton);
+
+// Filtro de los campos de sólo dígitos (su KeyPress): descarta toda tecla que no sea un dígito
+// ("0" a "9") o Retroceso (8). Lo pegado pasa por el mismo filtro (Eventos::KeyPress).
+//   Eventos::KeyPress(txtNumero, [](int& k) { FiltroDigitos(k); });
+void FiltroDigitos(int& KeyAscii);

@@ -4,6 +4,8 @@
 #include "app/Acercade.h"
 #include "app/MDIMenuPpal.h"
 #include "data/Rutinas.h"
+#include "employers/BuscarSucursal.h"
+#include "platform/Grilla.h"
 #include "platform/Dialogos.h"
 #include "ui/Arnes.h"
 
@@ -15,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -273,9 +277,93 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(CASTROVEL_FUENTES "/help/Castrovel.html"), a.carpeta().ruta() + "Castrovel.html"));
         a.limpiarMensajes();
         w.mnuAyuda->trigger();
-        QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(receptor.abiertas, QList<QUrl>{QUrl::fromLocalFile(a.carpeta().ruta() + "Castrovel.html")});
         QVERIFY(a.mostrados().isEmpty());
+        // sin nada que abra el archivo: el aviso, con su punto final
+        QDesktopServices::setUrlHandler("file", &receptor, "noExiste");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("noExiste"));
+        w.mnuAyuda->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(a.textos(), QStringList{"No se pudo abrir el archivo de ayuda " + a.carpeta().ruta() + "Castrovel.html."});
+        QCOMPARE(a.mostrados().first().estilo, EstiloMsg::Exclamacion);
+    }
+
+    void cadaVentanaEntraEnLaPrincipal_data() {
+        QTest::addColumn<QSize>("principal");
+        QTest::newRow("maximizada en 1366x768") << QSize(1366, 768 - 28 - 32); // título y panel del escritorio
+        QTest::newRow("tamaño de omisión") << QSize(1024, 720);
+    }
+    void cadaVentanaEntraEnLaPrincipal() {
+        // Toda ventana entra entera en el área de trabajo, sin barras de desplazamiento, y las
+        // grillas muestran varias filas enteras.
+        QFETCH(QSize, principal);
+        Arnes a;
+        MDIMenuPpal w;
+        a.abrirPrincipal(w, principal);
+        QMdiArea* area = w.areaMdi();
+        const QRect libre = area->viewport()->rect();
+        for (QAction* menu : {w.mnuArchivo[0], w.mnuTool[1]}) {
+            menu->trigger();
+            Arnes::procesar();
+            QMdiSubWindow* sub = area->activeSubWindow();
+            QVERIFY(sub);
+            QVERIFY2(libre.contains(sub->geometry()),
+                     qPrintable(sub->windowTitle() + QStringLiteral(": %1x%2").arg(sub->width()).arg(sub->height())));
+            QVERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+            for (Grilla* g : sub->findChildren<Grilla*>()) QVERIFY(g->height() >= g->altoSugeridoPx(4));
+        }
+        // las modales, sobre la principal
+        Formulario* empresas = w.ventanaAbierta(QStringLiteral("Empresas"));
+        QStringList vistas;
+        auto medir = [&](Formulario& f) {
+            vistas << f.objectName();
+            QVERIFY2(f.frameGeometry().width() <= libre.width() && f.frameGeometry().height() <= libre.height(),
+                     qPrintable(f.objectName()));
+            f.descargar();
+        };
+        for (int i = 0; i < 4; ++i) a.alAbrirModal(medir);
+        a.clic(Arnes::buscar<QPushButton>(empresas, "CmdABM_3"));
+        a.clic(Arnes::buscar<QPushButton>(empresas, "CmdABM_0"));
+        a.clic(Arnes::buscar<QPushButton>(empresas, "cmdRubro"));
+        BuscarSucursal sucursales;
+        sucursales.mostrarModal();
+        w.mnuAcerca->trigger();
+        QCOMPARE(vistas, (QStringList{"BuscarEmpresa", "BuscarRubro", "BuscarSucursal", "Acercade"}));
+        a.responder(QStringLiteral("Cancelar"), Respuesta::Si);
+        a.clic(Arnes::buscar<QPushButton>(empresas, "CmdCancela"));
+    }
+
+    void laBarraDeMenuSeAlcanzaConElTeclado() {
+        // F10 o Alt eligen la barra, con su primer menú marcado a la vista; las flechas y Enter
+        // abren los elementos.
+        Arnes a;
+        MDIMenuPpal w;
+        a.abrirPrincipal(w);
+        QMenuBar* barra = w.menuBar();
+        const QImage sinElegir = barra->grab().toImage();
+        for (const Qt::Key tecla : {Qt::Key_F10, Qt::Key_Alt}) {
+            QWidget* destino = Arnes::foco() ? Arnes::foco() : &w;
+            QTest::keyClick(destino, tecla, tecla == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+            Arnes::procesar();
+            QCOMPARE(barra->activeAction(), w.mnuArchivos->menuAction());
+            QVERIFY(barra->hasFocus());
+            QVERIFY(barra->grab().toImage() != sinElegir);
+            a.tecla(Qt::Key_Escape);
+            QVERIFY(!barra->activeAction());
+        }
+        // hasta "Acerca de" con las flechas, y Enter lo abre
+        QTest::keyClick(Arnes::foco() ? Arnes::foco() : &w, Qt::Key_F10);
+        Arnes::procesar();
+        bool abierta = false;
+        a.alAbrirModal([&](Formulario& f) {
+            abierta = f.objectName() == u"Acercade";
+            f.descargar();
+        });
+        a.tecla(Qt::Key_Left); // de "Archivo" a "Salir", el último
+        a.tecla(Qt::Key_Left);
+        QCOMPARE(barra->activeAction(), w.mnuAcerca);
+        a.tecla(Qt::Key_Return);
+        QVERIFY(abierta);
     }
 
     void configurarImpresoraPasaPorElDialogo() {

@@ -8,6 +8,7 @@
 #include "data/Conexion.h"
 #include "data/CopiaSeguridad.h"
 #include "data/Rutinas.h"
+#include "platform/Dialogos.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -126,6 +127,10 @@ private slots:
         QCOMPARE(campo(&v, "txtDestino_1")->text(), a.carpeta().rutaBase());
         QCOMPARE(campo(&v, "txtOrigen_1")->text(), QString());
         QCOMPARE(ultimo(&v), QString());
+        // sin copias, "Examinar" abre en la carpeta del programa
+        a.proximoArchivo(QString());
+        a.clic(boton(&v, "cmdExaminar"));
+        QCOMPARE(Dialogos::pedidos().last().nombreInicial, a.carpeta().ruta());
 
         a.clic(boton(&v, "cmdOK"));
         const QString copia = raiz + "Copias/20090315_1742/DBTavro.mdb";
@@ -194,12 +199,16 @@ private slots:
         // cancelar pone el nombre anterior del diálogo (vacío la primera vez)
         auto* origen = campo(&v, "txtOrigen_1");
         const QString elegido = a.carpeta().ruta() + "otra/DBTavro.mdb";
+        QDir().mkpath(a.carpeta().ruta() + "otra");
         for (const auto& [respuesta, esperado] : {std::pair{QString(), QString()}, std::pair{elegido, elegido},
                                                   std::pair{QString(), elegido}}) {
             a.proximoArchivo(respuesta);
             a.clic(boton(&v, "cmdExaminar"));
             QCOMPARE(origen->text(), esperado);
         }
+        // el diálogo se abrió en la carpeta de la copia propuesta y después en la del elegido
+        QCOMPARE(Dialogos::pedidos().at(0).nombreInicial, a.carpeta().ruta() + "Copias/20090315_0905");
+        QCOMPARE(Dialogos::pedidos().at(2).nombreInicial, a.carpeta().ruta() + "otra");
         QVERIFY(origen->isReadOnly());
         QVERIFY(campo(&v, "txtDestino_1")->isReadOnly());
         a.clic(boton(&v, "cmdSalir"));
@@ -259,7 +268,7 @@ private slots:
             a.proximoArchivo(origen);
             a.clic(boton(&v, "cmdExaminar"));
         }
-        if (respuesta >= 0) a.responder(Respuesta(respuesta));
+        if (respuesta >= 0) a.responder(MsgPregunta, Respuesta(respuesta));
         a.clic(boton(&v, "cmdOK"));
 
         const QString esperado = mensaje.contains("%1") ? mensaje.arg(origen) : mensaje;
@@ -285,7 +294,7 @@ private slots:
         Backup v;
         a.abrir(v);
         pestana(a, &v, 1);
-        a.responder(Respuesta::Si);
+        a.responder(MsgPregunta, Respuesta::Si);
         a.clic(boton(&v, "cmdOK"));
         QCOMPARE(a.textos(), (QStringList{MsgPregunta, MsgReemplazada}));
         QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Informacion);
@@ -313,7 +322,7 @@ private slots:
         a.proximoArchivo(origen);
         a.clic(boton(&v, "cmdExaminar"));
         QVERIFY(QFile::remove(origen)); // el disco se retiró
-        a.responder(Respuesta::Si);
+        a.responder(MsgPregunta, Respuesta::Si);
         a.clic(boton(&v, "cmdOK"));
         QCOMPARE(a.textos(), (QStringList{MsgPregunta, "53 No se encontró el archivo '" + origen + "'"}));
         QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Normal);
@@ -363,7 +372,7 @@ private slots:
         if (pestana == 1) {
             a.proximoArchivo(origen);
             a.clic(boton(&v, "cmdExaminar"));
-            a.responder(Respuesta::Si);
+            a.responder(MsgPregunta, Respuesta::Si);
         }
         a.clic(boton(&v, "cmdOK"));
         const QString esperado = QString(mensaje).replace("%1", c.ruta()).replace("%2", c.ruta().chopped(1));
@@ -399,7 +408,7 @@ private slots:
         pestana(a, &v, 1);
         a.proximoArchivo(origen);
         a.clic(boton(&v, "cmdExaminar"));
-        a.responder(Respuesta::Si);
+        a.responder(MsgPregunta, Respuesta::Si);
         a.clic(boton(&v, "cmdOK"));
         QCOMPARE(a.textos(), (QStringList{MsgPregunta, MsgPermiso}));
         QCOMPARE(a.mensajes().ultimo().estilo, EstiloMsg::Critico);

@@ -1,15 +1,19 @@
 // Buscadores de empresas, rubros y sucursales: filtros mientras se escribe, orden, clic en el
 // encabezado, elección por clic y cierre sin elegir, también abiertos desde la ventana de empresas.
 
+#include "Datos.h"
 #include "ui/Arnes.h"
 
 #include "data/Conexion.h"
+#include "common/Mascaras.h"
 #include "data/Rutinas.h"
+#include "employers/ConsultasBuscadores.h"
 #include "employers/BuscarEmpresa.h"
 #include "employers/BuscarRubro.h"
 #include "employers/BuscarSucursal.h"
 #include "employers/Empresas.h"
 #include "employers/RegistroEmpresas.h"
+#include "platform/Eventos.h"
 #include "platform/Grilla.h"
 #include "platform/MaskEdBox.h"
 
@@ -22,15 +26,9 @@ namespace RE = RegistroEmpresas;
 namespace {
 
 void empresa(const QString& cuit, const QString& razon, const QVector<RE::FilaSucursal>& sucursales = {}) {
-    RE::Empresa e;
-    e.cuit = cuit;
-    e.razon = razon;
-    e.calle = "Calle";
-    e.codPos = "1000";
-    e.localidad = "Loc";
-    e.provincia = 1;
-    e.rubro = "1";
-    QVERIFY(RE::Grabar(e, true, !sucursales.isEmpty(), sucursales, false, {}).grabado());
+    EmpresaDePrueba e(cuit, razon);
+    e.sucursales = sucursales;
+    e.grabar();
 }
 
 // Columna de la grilla de un buscador.
@@ -74,7 +72,7 @@ private slots:
         campo(b, "txtNombre")->clear();
         a.escribir(campo(b, "txtNombre"), QStringLiteral("o'"));
         QCOMPARE(columna(b, 2), QStringList{"Alfa O'Neill"});
-        QCOMPARE(campo(b, "txtNombre")->maxLength(), 30);
+        QCOMPARE(Eventos::largoMaximo(campo(b, "txtNombre")), 30);
         // con el nombre vacío vuelve el orden por razón social
         a.tecla(campo(b, "txtNombre"), Qt::Key_Backspace);
         a.tecla(campo(b, "txtNombre"), Qt::Key_Backspace);
@@ -95,6 +93,47 @@ private slots:
         grilla(b)->clicCelda(2, 1);
         QCOMPARE(gCuit, QStringLiteral("30-50000000-3"));
         QVERIFY(!b.isVisible());
+    }
+
+    void filtrosConEntradasRaras() {
+        // Cada tecla del nombre vuelve a filtrar, también "ñ", las letras con acento y "'": lo
+        // que lista la grilla es siempre lo que pide el texto del campo.
+        Arnes a;
+        cargarEmpresas();
+        empresa("20-22222222-3", QStringLiteral("Pedro Pérez"));
+        BuscarEmpresa b;
+        a.abrir(b);
+        QLineEdit* nombre = campo(b, "txtNombre");
+        a.escribir(nombre, QStringLiteral("peñ"));
+        QCOMPARE(columna(b, 2), (QStringList{"Beta PEÑA", "Zeta Peña"}));
+        for (const QString& raro : EntradasRaras()) {
+            nombre->clear();
+            a.escribir(nombre, raro);
+            QCOMPARE(nombre->text(), raro.left(30));
+            QStringList esperadas;
+            for (const QStringList& f : ConsultasBuscadores::Empresas(Mascaras::CuitVacio, nombre->text())) esperadas << f[1];
+            QCOMPARE(columna(b, 2), esperadas);
+        }
+        // el rubro: su código al dejarlo y su descripción con cada tecla
+        BuscarRubro r;
+        a.abrir(r);
+        for (const QString& raro : EntradasRaras()) {
+            for (QLineEdit* c : {campo(r, "txtCodigo"), campo(r, "txtNombre")}) {
+                campo(r, "txtCodigo")->clear();
+                campo(r, "txtNombre")->clear();
+                a.escribir(c, raro);
+                a.enfocar(campo(r, "txtNombre")); // deja el código: filtra
+                QStringList esperadas;
+                for (const QStringList& f : ConsultasBuscadores::Rubros(campo(r, "txtCodigo")->text(),
+                                                                        campo(r, "txtNombre")->text()))
+                    esperadas << f[0];
+                QCOMPARE(columna(r, 1), esperadas);
+            }
+        }
+        // el CUIT sólo toma dígitos
+        auto* cuit = Arnes::buscar<MaskEdBox>(&b, QStringLiteral("MaskCuit"));
+        for (const QString& raro : EntradasRaras()) a.escribir(cuit, raro);
+        QCOMPARE(cuit->texto(), Mascaras::CuitVacio);
     }
 
     void buscarDesdeLaVentanaDeEmpresas() {
@@ -131,7 +170,7 @@ private slots:
         QCOMPARE(b.caption(), QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Rubros"));
         QCOMPARE(gSeleccion, QString());
         QCOMPARE(grilla(b)->MaxRows(), 0);
-        QCOMPARE(campo(b, "txtCodigo")->maxLength(), 10);
+        QCOMPARE(Eventos::largoMaximo(campo(b, "txtCodigo")), 10);
         // el código es una cota inferior en orden de texto: 5 trae 5, 50 y 6, no 10
         a.escribir(campo(b, "txtCodigo"), "5");
         a.enter();

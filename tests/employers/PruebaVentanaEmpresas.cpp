@@ -1,6 +1,7 @@
 // Ventana de empresas manejada como un usuario: carga, modos, CUIT, rubro, grabación con sus
 // controles, grillas (altas y bajas de filas, fila actual), cancelación y baja.
 
+#include "Datos.h"
 #include "ui/Arnes.h"
 
 #include "app/MDIMenuPpal.h"
@@ -8,10 +9,15 @@
 #include "data/Rutinas.h"
 #include "employers/Empresas.h"
 #include "employers/RegistroEmpresas.h"
+#include "platform/Eventos.h"
 #include "platform/Grilla.h"
 #include "platform/MaskEdBox.h"
+#include "platform/Teclas.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -30,23 +36,18 @@ const QString Titulo = QStringLiteral("T.A.V.R.O - Corvela - Administración de 
 const QString Cuit = QStringLiteral("30-71234567-1");
 const QString MsgGrabar = QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?");
 
+const QString MsgCancelar = QStringLiteral("Esta seguro de desea Cancelar los Datos ingresados?");
+const QString MsgEliminar = QStringLiteral("Esta seguro de desea ELIMINAR esta EMPRESA?");
+
 int cuenta(const QString& sql, const QVariantList& p = {}) { return gConexion.valor(sql, p).toInt(); }
 
 // Empresa guardada con dos sucursales y un responsable.
 void empresaGuardada(const QString& cuit = Cuit, const QString& razon = QStringLiteral("Peña O'Brien S.R.L.")) {
-    RE::Empresa e;
-    e.cuit = cuit;
-    e.razon = razon;
-    e.calle = "Mitre";
-    e.numero = "10";
-    e.codPos = "2000";
-    e.localidad = "Rosario";
-    e.provincia = 13;
-    e.rubro = "5";
-    const auto g = RE::Grabar(e, true, true,
-                              {{"", "2", "Sarmiento", "0", "Funes", "", ""}, {"", "10", "Mitre", "100", "Rosario", "2000", "341-1"}},
-                              true, {{"Pérez, José", "D.N.I.", "20111222", "Mitre 5", "Rosario"}});
-    QVERIFY(g.grabado());
+    EmpresaDePrueba(cuit, razon)
+        .conSucursal("2", "Sarmiento", "0", "Funes")
+        .conSucursal("10", "Mitre", "100", "Rosario", "2000", "341-1")
+        .conResponsable(QStringLiteral("Pérez, José"), "D.N.I.", "20111222", "Mitre 5", "Rosario")
+        .grabar();
 }
 
 QStringList foto() {
@@ -64,33 +65,27 @@ QStringList foto() {
 }
 
 // La ventana abierta y sus controles.
-struct Ventana {
-    Arnes& a;
-    std::unique_ptr<Empresas> w;
-    explicit Ventana(Arnes& arnes) : a(arnes), w(std::make_unique<Empresas>()) { a.abrir(*w); }
+struct Ventana : VentanaDePrueba<Empresas> {
+    using VentanaDePrueba::VentanaDePrueba;
 
-    template <class T = QLineEdit>
-    T* c(const char* nombre) const { return Arnes::buscar<T>(w.get(), QString::fromLatin1(nombre)); }
-    MaskEdBox* cuit() const { return c<MaskEdBox>("MaskCuit"); }
-    Grilla* suc() const { return c<Grilla>("vsSucursales"); }
-    Grilla* resp() const { return c<Grilla>("vsResponsables"); }
-    QPushButton* boton(const char* nombre) const { return c<QPushButton>(nombre); }
-    void clic(const char* nombre) { a.clic(boton(nombre)); }
+    MaskEdBox* cuit() const { return mascara("MaskCuit"); }
+    Grilla* suc() const { return grilla("vsSucursales"); }
+    Grilla* resp() const { return grilla("vsResponsables"); }
     bool editando() const { return c<QFrame>("fraDatos")->isEnabled(); }
 
     // Alta con los datos obligatorios completos y el CUIT ya controlado.
     void altaCompleta(const QString& cuitNuevo = Cuit) {
         clic("CmdABM_0");
         a.escribir(cuit(), cuitNuevo);
-        a.escribir(c("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
-        a.escribir(c("txtCalle"), QStringLiteral("O'Higgins"));
-        a.escribir(c("txtCodPos"), "1426");
-        a.escribir(c("txtLocalidad"), QStringLiteral("Núñez"));
-        a.escribir(c("txtCodRubro"), "5");
+        a.escribir(campo("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
+        a.escribir(campo("txtCalle"), QStringLiteral("O'Higgins"));
+        a.escribir(campo("txtCodPos"), "1426");
+        a.escribir(campo("txtLocalidad"), QStringLiteral("Núñez"));
+        a.escribir(campo("txtCodRubro"), "5");
         a.tab();
     }
     void grabar(Respuesta r = Respuesta::Si) {
-        a.responder(r);
+        a.responder(MsgGrabar, r);
         clic("CmdActualiza");
     }
 };
@@ -109,10 +104,10 @@ private slots:
         Ventana v(a);
         QCOMPARE(v.w->caption(), Titulo);
         QCOMPARE(v.cuit()->texto(), Cuit);
-        QCOMPARE(v.c("txtRazon")->text(), QStringLiteral("Peña O'Brien S.R.L."));
-        QCOMPARE(v.c("txtNumero")->text(), QStringLiteral("0"));
+        QCOMPARE(v.campo("txtRazon")->text(), QStringLiteral("Peña O'Brien S.R.L."));
+        QCOMPARE(v.campo("txtNumero")->text(), QStringLiteral("0"));
         QCOMPARE(v.c<QComboBox>("cmbProvincia")->currentText(), QStringLiteral("Santa Fe"));
-        QCOMPARE(v.c("txtNomRubro")->text(), QStringLiteral("Supermercados"));
+        QCOMPARE(v.campo("txtNomRubro")->text(), QStringLiteral("Supermercados"));
         // sucursales en orden de texto: la 10 antes que la 2; la columna del ID no se ve
         QCOMPARE(v.suc()->MaxRows(), 2);
         QCOMPARE(v.suc()->texto(2, 1), QStringLiteral("10"));
@@ -162,17 +157,17 @@ private slots:
         // los filtros de dígitos
         a.escribir(v.cuit(), "3a0-7x1234567-1");
         QCOMPARE(v.cuit()->texto(), Cuit);
-        a.escribir(v.c("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
-        a.escribir(v.c("txtCalle"), QStringLiteral("O'Higgins"));
-        a.escribir(v.c("txtNumero"), "12a3");
-        QCOMPARE(v.c("txtNumero")->text(), QStringLiteral("123"));
-        a.escribir(v.c("txtCodPos"), "1426");
-        a.escribir(v.c("txtLocalidad"), QStringLiteral("Núñez"));
-        a.escribir(v.c("txtEst_Email"), QStringLiteral("  ESTUDIO@x.com "));
-        a.escribir(v.c("txtCodRubro"), "1x0");
-        QCOMPARE(v.c("txtCodRubro")->text(), QStringLiteral("10"));
+        a.escribir(v.campo("txtRazon"), QStringLiteral("Peña O'Brien S.R.L."));
+        a.escribir(v.campo("txtCalle"), QStringLiteral("O'Higgins"));
+        a.escribir(v.campo("txtNumero"), "12a3");
+        QCOMPARE(v.campo("txtNumero")->text(), QStringLiteral("123"));
+        a.escribir(v.campo("txtCodPos"), "1426");
+        a.escribir(v.campo("txtLocalidad"), QStringLiteral("Núñez"));
+        a.escribir(v.campo("txtEst_Email"), QStringLiteral("  ESTUDIO@x.com "));
+        a.escribir(v.campo("txtCodRubro"), "1x0");
+        QCOMPARE(v.campo("txtCodRubro")->text(), QStringLiteral("10"));
         a.tab();
-        QCOMPARE(v.c("txtNomRubro")->text(), QStringLiteral("Mayoristas"));
+        QCOMPARE(v.campo("txtNomRubro")->text(), QStringLiteral("Mayoristas"));
         v.grabar();
         QCOMPARE(a.textos(), QStringList{MsgGrabar});
         QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS WHERE CUIT = ? AND Razon = ? AND Calle = ? AND Numero = 123 "
@@ -185,7 +180,7 @@ private slots:
         // vuelve al modo consulta con lo escrito a la vista y el foco en "Alta"
         QVERIFY(!v.editando());
         QCOMPARE(v.w->caption(), Titulo);
-        QCOMPARE(v.c("txtRazon")->text(), QStringLiteral("Peña O'Brien S.R.L."));
+        QCOMPARE(v.campo("txtRazon")->text(), QStringLiteral("Peña O'Brien S.R.L."));
         QCOMPARE(v.w->ActiveControl(), v.boton("CmdABM_0"));
     }
 
@@ -216,14 +211,14 @@ private slots:
             if (QString(p.campo) == "MaskCuit")
                 a.escribir(v.cuit(), p.texto);
             else
-                a.escribir(v.c(p.campo), p.texto);
+                a.escribir(v.campo(p.campo), p.texto);
             a.tab();
         }
         // el número vacío pasa a "0" aunque después se responda que no
         a.limpiarMensajes();
         v.grabar(Respuesta::No);
         QCOMPARE(a.textos(), QStringList{MsgGrabar});
-        QCOMPARE(v.c("txtNumero")->text(), QStringLiteral("0"));
+        QCOMPARE(v.campo("txtNumero")->text(), QStringLiteral("0"));
         QVERIFY(v.editando());
         QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS"), 0);
         // sin provincias en la lista
@@ -260,7 +255,7 @@ private slots:
         a.tab();
         if (mensaje.isEmpty()) {
             QVERIFY(a.mostrados().isEmpty());
-            QCOMPARE(v.w->ActiveControl(), v.c("txtRazon"));
+            QCOMPARE(v.w->ActiveControl(), v.campo("txtRazon"));
             return;
         }
         QCOMPARE(a.textos(), QStringList{mensaje});
@@ -278,12 +273,12 @@ private slots:
         v.clic("CmdABM_1");
         QCOMPARE(v.w->caption(), Titulo + " / MODIFICACION");
         QVERIFY(!v.cuit()->isEnabled());
-        QCOMPARE(v.w->ActiveControl(), v.c("txtRazon"));
+        QCOMPARE(v.w->ActiveControl(), v.campo("txtRazon"));
         // cada grilla muestra una fila vacía de más, sin marca de cambio
         QCOMPARE(v.suc()->MaxRows(), 3);
         QCOMPARE(v.resp()->MaxRows(), 2);
         QVERIFY(!v.suc()->cambiado());
-        v.c("txtFantasia")->setText(QStringLiteral("Fantasía"));
+        v.campo("txtFantasia")->setText(QStringLiteral("Fantasía"));
         v.grabar();
         QCOMPARE(a.textos(), QStringList{MsgGrabar});
         QStringList despues = foto();
@@ -344,7 +339,7 @@ private slots:
         const QStringList antes = foto();
         Ventana v(a);
         v.clic("CmdABM_1");
-        v.c("txtRazon")->setText("Cambiada");
+        v.campo("txtRazon")->setText("Cambiada");
         Grilla* s = v.suc();
         // la sucursal 2 (Funes) es la segunda fila; Supr la quita
         QCOMPARE(s->texto(2, 2), QStringLiteral("2"));
@@ -467,19 +462,19 @@ private slots:
         Arnes a;
         Ventana v(a);
         v.clic("CmdABM_0");
-        a.escribir(v.c("txtCodRubro"), "5");
+        a.escribir(v.campo("txtCodRubro"), "5");
         a.enter();
-        QCOMPARE(v.c("txtNomRubro")->text(), QStringLiteral("Supermercados"));
-        QCOMPARE(v.w->ActiveControl(), v.c("txtContacto"));
-        a.escribir(v.c("txtCodRubro"), "999");
+        QCOMPARE(v.campo("txtNomRubro")->text(), QStringLiteral("Supermercados"));
+        QCOMPARE(v.w->ActiveControl(), v.campo("txtContacto"));
+        a.escribir(v.campo("txtCodRubro"), "999");
         a.tab();
         QCOMPARE(a.textos(), QStringList{"Verifique el Código ingresado.  El mismo es inexistente."});
         QCOMPARE(a.mostrados().last().estilo, EstiloMsg::Exclamacion);
-        QCOMPARE(v.w->ActiveControl(), v.c("txtCodRubro"));
-        QCOMPARE(v.c("txtNomRubro")->text(), QStringLiteral("Supermercados"));
-        v.c("txtCodRubro")->clear();
+        QCOMPARE(v.w->ActiveControl(), v.campo("txtCodRubro"));
+        QCOMPARE(v.campo("txtNomRubro")->text(), QStringLiteral("Supermercados"));
+        v.campo("txtCodRubro")->clear();
         a.tab();
-        QCOMPARE(v.c("txtNomRubro")->text(), QString());
+        QCOMPARE(v.campo("txtNomRubro")->text(), QString());
         QCOMPARE(a.mostrados().size(), 1);
     }
 
@@ -512,8 +507,8 @@ private slots:
                                                     {"txtEstudio", 50}, {"txtEst_Domicilio", 50},
                                                     {"txtEst_Localidad", 30}, {"txtEst_CodPos", 8},
                                                     {"txtEst_Telefono", 30}, {"txtEst_Email", 35}};
-        for (const auto& [nombre, largo] : largos) QCOMPARE(v.c(nombre)->maxLength(), largo);
-        QVERIFY(v.c("txtNomRubro")->isReadOnly());
+        for (const auto& [nombre, largo] : largos) QCOMPARE(Eventos::largoMaximo(v.campo(nombre)), largo);
+        QVERIFY(v.campo("txtNomRubro")->isReadOnly());
     }
 
     void conElTecladoComoUnUsuario() {
@@ -526,15 +521,15 @@ private slots:
         a.tecla(v.boton("CmdActualiza"), Qt::Key_Return);
         QCOMPARE(a.textos(), QStringList{"Debe ingresar el Nro. de C.U.I.T. de la Empresa."});
         QCOMPARE(v.w->ActiveControl(), v.cuit());
-        a.responder(Respuesta::No);
+        a.responder(MsgCancelar, Respuesta::No);
         a.tecla(v.boton("CmdCancela"), Qt::Key_Return);
         QVERIFY(v.editando());
         QCOMPARE(v.w->ActiveControl(), v.boton("CmdCancela"));
         a.escribir(v.cuit(), "30712345671");
         a.enter();
-        QCOMPARE(v.w->ActiveControl(), v.c("txtRazon"));
+        QCOMPARE(v.w->ActiveControl(), v.campo("txtRazon"));
         // Enter sobre "Rubro": se elige en el buscador y el foco va a "Contacto"
-        a.enfocar(v.c("txtFax"));
+        a.enfocar(v.campo("txtFax"));
         a.enter();
         QCOMPARE(v.w->ActiveControl(), v.boton("cmdRubro"));
         a.alAbrirModal([&](Formulario& f) {
@@ -543,10 +538,10 @@ private slots:
         });
         a.enter();
         QCOMPARE(a.modalesPendientes(), 0);
-        QCOMPARE(v.c("txtCodRubro")->text(), QStringLiteral("102"));
-        QCOMPARE(v.w->ActiveControl(), v.c("txtContacto"));
+        QCOMPARE(v.campo("txtCodRubro")->text(), QStringLiteral("102"));
+        QCOMPARE(v.w->ActiveControl(), v.campo("txtContacto"));
         // de "E-Mail" del estudio, Enter entra en los responsables
-        a.enfocar(v.c("txtEst_Email"));
+        a.enfocar(v.campo("txtEst_Email"));
         a.enter();
         Grilla* r = v.resp();
         QVERIFY(r->isAncestorOf(v.w->ActiveControl()));
@@ -573,22 +568,109 @@ private slots:
         QVERIFY(s->cambiado());
     }
 
+    void cuitRechazadoYClicEnActualizarNoGraba() {
+        // Con un cuadro de verdad, el clic en "Actualizar" que deja el CUIT rechazado se lo queda
+        // el cuadro: no hay pregunta ni grabación.
+        Arnes a;
+        Ventana v(a);
+        v.altaCompleta();
+        a.escribir(v.cuit(), "30712345672"); // reemplaza el CUIT: dígito verificador incorrecto
+        SeleccionarTodo(v.cuit());
+        a.escribir(v.cuit(), "30712345672");
+        a.limpiarMensajes();
+        v.clic("CmdActualiza");
+        QCOMPARE(a.textos(), QStringList{"Verifique el Nro. de Cuit ingresado, el mismo es incorrecto."});
+        QCOMPARE(v.w->ActiveControl(), v.cuit());
+        QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS"), 0);
+        QVERIFY(v.editando());
+    }
+
+    void loTecleadoEnUnaCeldaSinConfirmarSeGraba() {
+        // El usuario escribe en una celda y hace clic en "Actualizar" sin Enter: se graba.
+        Arnes a;
+        empresaGuardada();
+        Ventana v(a);
+        v.clic("CmdABM_1");
+        a.escribirCelda(v.suc(), 7, 1, "341-999", Qt::Key_unknown);
+        QVERIFY(v.suc()->editorActivo());
+        v.grabar();
+        QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS_SUCURSALES WHERE Sucursal = '10' AND Telefono = '341-999'"), 1);
+        QVERIFY(!v.editando());
+    }
+
+    void camposDeDigitosConEntradasRarasYPegado() {
+        Arnes a;
+        Ventana v(a);
+        v.altaCompleta();
+        for (const char* nombre : {"MaskCuit", "txtNumero", "txtCodRubro"}) {
+            auto texto = [&] { return nombre == QByteArray("MaskCuit") ? v.cuit()->texto() : v.campo(nombre)->text(); };
+            const QString antes = texto();
+            for (const QString& raro : EntradasRaras()) a.escribir(v.campo(nombre), raro);
+            QCOMPARE(texto(), antes);
+        }
+        // lo pegado en "Nro." pasa por el mismo filtro, y la grabación toma el número
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234N"));
+        a.enfocar(v.campo("txtNumero"));
+        a.tecla(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(v.campo("txtNumero")->text(), QStringLiteral("1234"));
+        v.grabar();
+        QCOMPARE(a.textos(), QStringList{MsgGrabar});
+        QCOMPARE(cuenta("SELECT Numero FROM EMPRESAS WHERE CUIT = ?", {Cuit}), 1234);
+    }
+
+    void laProvinciaSeVeEnteraYEnterSigueDespuesDeElegirla() {
+        Arnes a;
+        Ventana v(a);
+        v.clic("CmdABM_0");
+        auto* lista = v.c<QComboBox>("cmbProvincia");
+        const int largo = lista->fontMetrics().horizontalAdvance(QStringLiteral("Ciudad Autónoma de Buenos Aires"));
+        QVERIFY2(lista->width() > largo, qPrintable(QString::number(lista->width())));
+        a.enfocar(lista);
+        lista->setCurrentIndex(2);
+        a.tecla(Qt::Key_Down, Qt::AltModifier);
+        a.tecla(lista->view(), Qt::Key_Up);
+        a.tecla(lista->view(), Qt::Key_Return);
+        a.activar(v.w.get());
+        QCOMPARE(lista->currentIndex(), 1);
+        a.enter();
+        QCOMPARE(v.w->ActiveControl(), v.campo("txtTelefono"));
+    }
+
+    void enConsultaLosDatosNoSeVenGrises() {
+        Arnes a;
+        empresaGuardada();
+        Ventana v(a);
+        QVERIFY(!v.editando());
+        QLineEdit* razon = v.campo("txtRazon");
+        QCOMPARE(razon->palette().color(QPalette::Disabled, QPalette::Text),
+                 razon->palette().color(QPalette::Active, QPalette::Text));
+        QCOMPARE(razon->palette().color(QPalette::Disabled, QPalette::Base),
+                 razon->palette().color(QPalette::Active, QPalette::Base));
+        const QImage consulta = razon->grab().toImage();
+        v.clic("CmdABM_1");
+        a.enfocar(v.campo("txtFantasia"));
+        QCOMPARE(razon->grab().toImage(), consulta);
+        // los botones de fuera del marco sí se ven deshabilitados
+        QVERIFY(v.boton("CmdABM_0")->palette().color(QPalette::Disabled, QPalette::ButtonText) !=
+                v.boton("CmdABM_0")->palette().color(QPalette::Active, QPalette::ButtonText));
+    }
+
     void cancelar() {
         Arnes a;
         empresaGuardada();
         Ventana v(a);
         v.clic("CmdABM_1");
-        v.c("txtRazon")->setText("Cambio");
-        a.responder(Respuesta::No);
+        v.campo("txtRazon")->setText("Cambio");
+        a.responder(MsgCancelar, Respuesta::No);
         v.clic("CmdCancela");
-        QCOMPARE(a.textos(), QStringList{"Esta seguro de desea Cancelar los Datos ingresados?"});
+        QCOMPARE(a.textos(), QStringList{MsgCancelar});
         QVERIFY(v.editando());
-        a.responder(Respuesta::Si);
+        a.responder(MsgCancelar, Respuesta::Si);
         v.clic("CmdCancela");
         QVERIFY(!v.editando());
         QCOMPARE(v.w->caption(), Titulo);
         QCOMPARE(v.cuit()->texto(), QStringLiteral("__-________-_"));
-        QCOMPARE(v.c("txtRazon")->text(), QString());
+        QCOMPARE(v.campo("txtRazon")->text(), QString());
         QCOMPARE(v.suc()->MaxRows(), 0);
         QCOMPARE(cuenta("SELECT count(*) FROM EMPRESAS WHERE Razon = 'Cambio'"), 0);
     }
@@ -596,9 +678,7 @@ private slots:
     void desdeElMenuPrincipal() {
         Arnes a;
         MDIMenuPpal principal;
-        principal.resize(1100, 900);
-        principal.show();
-        a.activar(&principal);
+        a.abrirPrincipal(principal);
         principal.mnuArchivo[0]->trigger();
         Arnes::procesar();
         Formulario* f = principal.ventanaAbierta("Empresas");
@@ -622,7 +702,7 @@ private slots:
         a.enter();
         QCOMPARE(f->ActiveControl()->objectName(), QStringLiteral("txtRazon"));
         QCOMPARE(a.mostrados().size(), 1);
-        a.responder(Respuesta::Si);
+        a.responder(MsgCancelar, Respuesta::Si);
         a.clic(Arnes::buscar<QPushButton>(f, "CmdCancela"));
         a.clic(Arnes::buscar<QPushButton>(f, "cmdSalir"));
         Arnes::procesar();
@@ -648,7 +728,7 @@ private slots:
         QCOMPARE(foto(), antes);
         gConexion.ejecutar("DELETE FROM PAGOS");
         a.limpiarMensajes();
-        a.responder(Respuesta::No);
+        a.responder(MsgEliminar, Respuesta::No);
         v.clic("CmdABM_2");
         QCOMPARE(a.textos(), QStringList{"Esta seguro de desea ELIMINAR esta EMPRESA?"});
         QCOMPARE(foto(), antes);
@@ -656,7 +736,7 @@ private slots:
         gConexion.ejecutar("CREATE TRIGGER no_borrar BEFORE DELETE ON EMPRESAS_SUCURSALES "
                            "BEGIN SELECT RAISE(ABORT, 'no se puede'); END");
         a.limpiarMensajes();
-        a.responder(Respuesta::Si);
+        a.responder(MsgEliminar, Respuesta::Si);
         v.clic("CmdABM_2");
         QCOMPARE(a.mostrados().size(), 2);
         QVERIFY(a.textos().last().contains(QRegularExpression("^\\d+ .*no se puede")));
@@ -665,13 +745,13 @@ private slots:
         QCOMPARE(v.cuit()->texto(), Cuit);
         gConexion.ejecutar("DROP TRIGGER no_borrar");
         a.limpiarMensajes();
-        a.responder(Respuesta::Si);
+        a.responder(MsgEliminar, Respuesta::Si);
         v.clic("CmdABM_2");
         QCOMPARE(a.textos(), (QStringList{"Esta seguro de desea ELIMINAR esta EMPRESA?", "LA EMPRESA HA SIDO ELIMINADA."}));
         QCOMPARE(a.mostrados().last().estilo, EstiloMsg::Informacion);
         QVERIFY(foto().isEmpty());
         QCOMPARE(v.cuit()->texto(), QStringLiteral("__-________-_"));
-        QCOMPARE(v.c("txtRazon")->text(), QString());
+        QCOMPARE(v.campo("txtRazon")->text(), QString());
         QVERIFY(!v.editando());
     }
 };

@@ -4,6 +4,7 @@
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
 #include "platform/Dialogos.h"
+#include "platform/Eventos.h"
 #include "platform/Formulario.h"
 #include "platform/MensajesQt.h"
 #include "ui/Arnes.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,11 +108,15 @@ private slots:
     void traduccionesDeQt();
     void dialogosConRespuestas();
     void arnesConBaseYModales();
+    void unMensajeDuranteElClicSeLoTraga();
+    void laRespuestaNombraSuPregunta();
+    void respuestaQueSobraFallaLaPrueba();
 };
 
 void PruebaCosturas::preguntasRespondidasYRegistro() {
     Arnes arnes(false);
-    arnes.responder({Respuesta::No, Respuesta::Si});
+    arnes.responder(QStringLiteral("Grabar los Datos"), Respuesta::No);
+    arnes.responder(QStringLiteral("Otra"), Respuesta::Si);
     QVERIFY(!Preguntar(QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?")));
     QCOMPARE(MsgBox(QStringLiteral("Otra"), EstiloMsg::Pregunta, QStringLiteral("Título")), Respuesta::Si);
     QCOMPARE(MsgBox(QStringLiteral("El Pago ha sido Eliminado."), EstiloMsg::Exclamacion), Respuesta::Aceptar);
@@ -235,6 +241,63 @@ void PruebaCosturas::arnesConBaseYModales() {
     arnes.alAbrirModal([](Formulario&) {});
     arnes.clic(v.cmdBuscar);
     QCOMPARE(v.elegido, QString());
+}
+
+void PruebaCosturas::unMensajeDuranteElClicSeLoTraga() {
+    // Un cuadro que se abre mientras se entrega el clic se queda con ese clic: el botón no se
+    // pulsa. Así pasa con un cuadro de verdad, y así con las respuestas preparadas.
+    Arnes arnes(false);
+    Formulario v;
+    auto* l = new QVBoxLayout(&v);
+    auto* campo = new QLineEdit(&v);
+    auto* boton = new QPushButton(QStringLiteral("Actualizar"), &v);
+    auto* avisa = new QPushButton(QStringLiteral("Avisa al apretar"), &v);
+    l->addWidget(campo);
+    l->addWidget(boton);
+    l->addWidget(avisa);
+    int pulsados = 0;
+    QObject::connect(boton, &QPushButton::clicked, [&] { ++pulsados; });
+    QObject::connect(avisa, &QPushButton::clicked, [&] { ++pulsados; });
+    QObject::connect(avisa, &QPushButton::pressed, [] { MsgBox(QStringLiteral("Al apretar")); });
+    Eventos::LostFocus(campo, [&] {
+        if (campo->text() != QLatin1String("mal")) return;
+        MsgBox(QStringLiteral("Verifique el Nro. de Cuit ingresado, el mismo es incorrecto."), EstiloMsg::Informacion);
+        campo->setFocus();
+    });
+    arnes.abrir(v);
+    arnes.escribir(campo, QStringLiteral("mal"));
+    arnes.clic(boton);
+    QCOMPARE(pulsados, 0);
+    QCOMPARE(Arnes::foco(), campo);
+    QVERIFY(!boton->isDown());
+    // el clic siguiente, ya sin mensaje, llega
+    campo->setText(QStringLiteral("bien"));
+    arnes.clic(boton);
+    QCOMPARE(pulsados, 1);
+    // un mensaje abierto por la presión misma también se queda con el clic
+    arnes.clic(avisa);
+    QCOMPARE(pulsados, 1);
+    QVERIFY(!avisa->isDown());
+    arnes.clic(boton);
+    QCOMPARE(pulsados, 2);
+    QCOMPARE(arnes.textos().size(), 2);
+}
+
+void PruebaCosturas::laRespuestaNombraSuPregunta() {
+    // Otra pregunta que la preparada hace fallar la prueba (aquí, una falla esperada) y responde "No".
+    MensajesDePrueba m;
+    m.responder(QStringLiteral("Grabar los Datos"), Respuesta::Si);
+    QEXPECT_FAIL("", "la pregunta no es la que nombra la respuesta", Continue);
+    QVERIFY(!Preguntar(QStringLiteral("Esta seguro de desea ELIMINAR esta EMPRESA?")));
+    QCOMPARE(m.respuestasPendientes(), 0);
+}
+
+void PruebaCosturas::respuestaQueSobraFallaLaPrueba() {
+    QEXPECT_FAIL("", "una respuesta preparada quedó sin pregunta", Continue);
+    {
+        MensajesDePrueba m;
+        m.responder(QStringLiteral("Esta seguro de desea Grabar los Datos ingresados?"), Respuesta::Si);
+    }
 }
 
 QTEST_MAIN(PruebaCosturas)

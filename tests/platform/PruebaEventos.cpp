@@ -9,8 +9,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -98,6 +104,7 @@ public:
     int descargas = 0;
     int entradas = 0; // GotFocus del primer campo
     bool cancelar = false;
+    bool cerrarAlCargar = false;
     std::function<void()> alActivar;
     explicit VentanaSimple(const QString& titulo) {
         setCaption(titulo);
@@ -108,6 +115,9 @@ public:
     }
 
 protected:
+    void Form_Load() override {
+        if (cerrarAlCargar) descargar();
+    }
     void Form_Activate() override {
         ++activaciones;
         if (alActivar) alActivar();
@@ -132,13 +142,21 @@ private slots:
     void validateCanceladoPorClicNoPulsaElBoton();
     void validateConCuadroDeVerdad();
     void causesValidationFalsoNoValida();
+    void teclaDeAccesoPasaElFocoAntesDePulsar();
+    void largoMaximoSoloParaLoTecleado();
+    void enterSigueDespuesDeElegirEnUnaLista();
+    void loPegadoPasaPorElFiltro();
     void lostFocusDevuelveElFoco();
     void keyDownYKeyUpConCodigos();
+    void cadaCaracterTieneSuCodigo_data();
+    void cadaCaracterTieneSuCodigo();
     void clickDeCasillaAlCambiarPorPrograma();
+    void listaLlenadaSinElegirYClickPorPrograma();
     void activacionAlCerrarseUnaModal();
     void unMensajeNoReactivaLaVentana();
     void activacionNoSeRepiteDentroDeSiMisma();
     void cierreConCancelYDescargaEnLoad();
+    void ventanaQueSeCierraAlCargarOActivarse();
     void enterYEscapeNoCierranLaVentana();
     void tabDesdeUnaGrillaSaleDeElla();
     void hijasMdi();
@@ -280,6 +298,127 @@ void PruebaEventos::validateConCuadroDeVerdad() {
     InstalarManejadorMensajes(anterior);
 }
 
+void PruebaEventos::teclaDeAccesoPasaElFocoAntesDePulsar() {
+    // Alt + la letra del botón lleva el foco al botón: el campo que se deja corre su Validate y
+    // su LostFocus, y un Validate que cancela deja el foco en el campo sin pulsar el botón.
+    Arnes arnes(false);
+    VentanaCarga v;
+    arnes.abrir(v);
+    arnes.escribir(v.txtNumero, QStringLiteral("0"));
+    v.registro.clear();
+    arnes.tecla(Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(v.grabados, 0);
+    QCOMPARE(Arnes::foco(), v.txtNumero);
+    QCOMPARE(v.registro, QStringList{"Validate"});
+    arnes.tecla(Qt::Key_Backspace);
+    arnes.escribir(v.txtNumero, QStringLiteral("5"));
+    v.registro.clear();
+    arnes.tecla(Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(v.registro, (QStringList{"Validate", "LostFocus"}));
+    QCOMPARE(v.grabados, 1);
+    QCOMPARE(Arnes::foco(), v.cmdGrabar);
+    // sin esperar: el botón ya se pulsó cuando la tecla vuelve
+    arnes.enfocar(v.txtNombre);
+    arnes.tecla(Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(v.grabados, 2);
+}
+
+void PruebaEventos::enterSigueDespuesDeElegirEnUnaLista() {
+    // Alt+Abajo despliega la lista, Arriba y Enter eligen con el teclado; el Enter siguiente
+    // vuelve a pasar al control siguiente.
+    Arnes arnes(false);
+    VentanaCarga v;
+    auto* lista = new QComboBox(&v);
+    lista->addItems({QStringLiteral("Buenos Aires"), QStringLiteral("Córdoba"), QStringLiteral("Santa Fe")});
+    v.layout()->addWidget(lista);
+    QWidget::setTabOrder(v.txtNombre, lista);
+    QWidget::setTabOrder(lista, v.cmdGrabar);
+    arnes.abrir(v);
+    arnes.enfocar(lista);
+    lista->setCurrentIndex(2);
+    arnes.tecla(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(lista->view()->isVisible());
+    arnes.tecla(lista->view(), Qt::Key_Up);
+    arnes.tecla(lista->view(), Qt::Key_Return);
+    QVERIFY(!lista->view()->isVisible());
+    QCOMPARE(lista->currentText(), QStringLiteral("Córdoba"));
+    arnes.activar(&v);
+    QCOMPARE(Arnes::foco(), lista);
+    arnes.tecla(Qt::Key_Return);
+    QCOMPARE(Arnes::foco(), v.cmdGrabar);
+}
+
+void PruebaEventos::largoMaximoSoloParaLoTecleado() {
+    Arnes arnes(false);
+    VentanaCarga v;
+    Eventos::MaxLength(v.txtNombre, 2);
+    arnes.abrir(v);
+    QCOMPARE(Eventos::largoMaximo(v.txtNombre), 2);
+    // lo que pone el programa se ve entero
+    v.txtNombre->setText(QStringLiteral("100"));
+    QCOMPARE(v.txtNombre->text(), QStringLiteral("100"));
+    arnes.escribir(v.txtNombre, QStringLiteral("9"));
+    QCOMPARE(v.txtNombre->text(), QStringLiteral("100"));
+    // lo tecleado se corta en el largo; sobre una selección, la reemplaza
+    v.txtNombre->clear();
+    arnes.escribir(v.txtNombre, QStringLiteral("abc"));
+    QCOMPARE(v.txtNombre->text(), QStringLiteral("ab"));
+    SeleccionarTodo(v.txtNombre);
+    arnes.escribir(v.txtNombre, QStringLiteral("xyz"));
+    QCOMPARE(v.txtNombre->text(), QStringLiteral("xy"));
+}
+
+void PruebaEventos::loPegadoPasaPorElFiltro() {
+    Arnes arnes(false);
+    VentanaCarga v;
+    Eventos::MaxLength(v.txtNumero, 5);
+    arnes.abrir(v);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12a3N4-56"));
+    // Ctrl+V: los caracteres que el filtro descarta no entran, y el largo corta lo que sobra
+    arnes.enfocar(v.txtNumero);
+    arnes.tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(v.txtNumero->text(), QStringLiteral("12345"));
+    // "Pegar" del menú del campo
+    v.txtNumero->clear();
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(4, 4), v.txtNumero->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(v.txtNumero, &pedido);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QLineEdit::tr("&Paste"))) pegar = a;
+    QVERIFY(pegar);
+    pegar->trigger();
+    menu->close();
+    arnes.activar(&v);
+    QCOMPARE(v.txtNumero->text(), QStringLiteral("12345"));
+    // lo que compone el método de entrada pasa por el mismo filtro
+    v.txtNumero->clear();
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(QStringLiteral("á7ñ8"));
+    QCoreApplication::sendEvent(v.txtNumero, &compuesto);
+    QCOMPARE(v.txtNumero->text(), QStringLiteral("78"));
+    // arrastrar texto sobre un campo con filtro no entra
+    QVERIFY(!v.txtNumero->acceptDrops());
+    // un campo sin filtro ni largo pega todo
+    arnes.enfocar(v.txtNombre);
+    arnes.tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(v.txtNombre->text(), QStringLiteral("12a3N4-56"));
+    // una lista con tecleo (las horas de la jornada): su filtro y su largo valen para su línea
+    auto* horas = new QComboBox(&v);
+    horas->setEditable(true);
+    horas->addItems({QStringLiteral("200"), QStringLiteral("150")});
+    horas->setEditText(QString());
+    v.layout()->addWidget(horas);
+    Eventos::KeyPress(horas, [](int& k) { FiltroDigitos(k); });
+    Eventos::MaxLength(horas, 4);
+    arnes.escribir(horas, QStringLiteral("1a2"));
+    QCOMPARE(horas->currentText(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x45"));
+    arnes.tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(horas->currentText(), QStringLiteral("1234"));
+}
+
 void PruebaEventos::lostFocusDevuelveElFoco() {
     // Como el control de un CUIT repetido: el mensaje, el foco de vuelta y todo el texto elegido.
     Arnes arnes(false);
@@ -340,6 +479,67 @@ void PruebaEventos::keyDownYKeyUpConCodigos() {
     QCOMPARE(subidas, esperado);
 }
 
+void PruebaEventos::cadaCaracterTieneSuCodigo_data() {
+    // Códigos del teclado latinoamericano: la tecla que escribe el carácter, con Mayúsculas
+    // cuando hace falta; las letras con acento, la de la letra (el acento es una tecla muerta).
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<int>("shift");
+    const int mayus = Qt::ShiftModifier;
+    const int pad = Qt::KeypadModifier;
+    QTest::newRow("ñ") << int(Qt::Key_Ntilde) << "ñ" << 0 << 192 << 0;
+    QTest::newRow("Ñ") << int(Qt::Key_Ntilde) << "Ñ" << mayus << 192 << 1;
+    QTest::newRow("á") << int(Qt::Key_Aacute) << "á" << 0 << 65 << 0;
+    QTest::newRow("É") << int(Qt::Key_Eacute) << "É" << mayus << 69 << 1;
+    QTest::newRow("ü") << int(Qt::Key_Udiaeresis) << "ü" << 0 << 85 << 0;
+    QTest::newRow("apóstrofo") << int(Qt::Key_Apostrophe) << "'" << 0 << 219 << 0;
+    QTest::newRow("&") << int(Qt::Key_Ampersand) << "&" << mayus << 54 << 1;
+    QTest::newRow("%") << int(Qt::Key_Percent) << "%" << mayus << 53 << 1;
+    QTest::newRow("_") << int(Qt::Key_Underscore) << "_" << mayus << 189 << 1;
+    QTest::newRow("/") << int(Qt::Key_Slash) << "/" << mayus << 55 << 1;
+    QTest::newRow("-") << int(Qt::Key_Minus) << "-" << 0 << 189 << 0;
+    QTest::newRow("coma") << int(Qt::Key_Comma) << "," << 0 << 188 << 0;
+    QTest::newRow("menos del teclado numérico") << int(Qt::Key_Minus) << "-" << pad << 109 << 0;
+    QTest::newRow("más del teclado numérico") << int(Qt::Key_Plus) << "+" << pad << 107 << 0;
+    QTest::newRow("por del teclado numérico") << int(Qt::Key_Asterisk) << "*" << pad << 106 << 0;
+    QTest::newRow("barra del teclado numérico") << int(Qt::Key_Slash) << "/" << pad << 111 << 0;
+    QTest::newRow("7 del teclado numérico") << int(Qt::Key_7) << "7" << pad << 103 << 0;
+    QTest::newRow("F20") << int(Qt::Key_F20) << "" << 0 << 131 << 0;
+    QTest::newRow("carácter sin tecla") << int(Qt::Key_unknown) << "€" << 0 << 231 << 0;
+}
+
+void PruebaEventos::cadaCaracterTieneSuCodigo() {
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(int, modificadores);
+    QFETCH(int, codigo);
+    QFETCH(int, shift);
+    Arnes arnes(false);
+    VentanaCarga v;
+    QList<QPair<int, int>> bajadas, subidas;
+    // Mayúsculas llega como tecla propia (16): no se cuenta aquí
+    Eventos::KeyDown(v.txtNombre, [&](int c, int s) { if (c != 16) bajadas.append({c, s}); });
+    Eventos::KeyUp(v.txtNombre, [&](int c, int s) { if (c != 16) subidas.append({c, s}); });
+    arnes.abrir(v);
+    arnes.enfocar(v.txtNombre);
+    const auto mods = Qt::KeyboardModifiers(modificadores);
+    QTest::sendKeyEvent(QTest::Press, v.txtNombre, Qt::Key(tecla), texto, mods);
+    QTest::sendKeyEvent(QTest::Release, v.txtNombre, Qt::Key(tecla), texto, mods);
+    const QList<QPair<int, int>> esperado{{codigo, shift}};
+    QCOMPARE(bajadas, esperado);
+    QCOMPARE(subidas, esperado);
+    // la grilla da los mismos códigos
+    Grilla g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    QList<QPair<int, int>> deGrilla;
+    QObject::connect(&g, &Grilla::KeyDown, [&](int c, int s) { if (c != 16) deGrilla.append({c, s}); });
+    g.pulsarTecla(tecla, mods, texto);
+    QCOMPARE(deGrilla, esperado);
+}
+
 void PruebaEventos::clickDeCasillaAlCambiarPorPrograma() {
     QCheckBox casilla;
     int clics = 0;
@@ -351,6 +551,26 @@ void PruebaEventos::clickDeCasillaAlCambiarPorPrograma() {
     Eventos::Click(&casilla, [&] { clics += 10; }); // reemplaza al anterior
     casilla.setChecked(true);
     QCOMPARE(clics, 12);
+}
+
+void PruebaEventos::listaLlenadaSinElegirYClickPorPrograma() {
+    // Llenar una lista no elige nada ni corre su Click; elegir desde el programa sí lo corre,
+    // como la elección del usuario.
+    QComboBox lista;
+    QStringList vistos;
+    Eventos::Click(&lista, [&] { vistos << lista.currentText(); });
+    lista.addItems({QStringLiteral("Peña S.A."), QStringLiteral("Otra")});
+    QCOMPARE(lista.currentIndex(), -1);
+    QVERIFY(vistos.isEmpty());
+    lista.setCurrentIndex(0);
+    QCOMPARE(vistos, QStringList{"Peña S.A."});
+    lista.setCurrentIndex(1);
+    lista.setCurrentIndex(1); // sin cambio, sin evento
+    QCOMPARE(vistos, (QStringList{"Peña S.A.", "Otra"}));
+    lista.clear();
+    lista.addItem(QStringLiteral("Única"));
+    QCOMPARE(lista.currentIndex(), -1);
+    QCOMPARE(vistos.size(), 2);
 }
 
 void PruebaEventos::activacionAlCerrarseUnaModal() {
@@ -439,6 +659,43 @@ void PruebaEventos::cierreConCancelYDescargaEnLoad() {
         QVERIFY(!v.cargada());
         QCOMPARE(v.registro, QStringList{"Unload"});
     }
+}
+
+void PruebaEventos::ventanaQueSeCierraAlCargarOActivarse() {
+    // Como la ventana de boletas sin empresas: se descarga desde su Form_Activate; el cierre
+    // llega cuando el manejador termina, una sola vez.
+    Arnes arnes(false);
+    QMdiArea* area = arnes.areaMdi();
+    for (const bool alCargar : {false, true}) {
+        auto* hija = new VentanaSimple(QStringLiteral("Boletas"));
+        QPointer<VentanaSimple> viva = hija;
+        hija->cerrarAlCargar = alCargar;
+        int activacionesVistas = 0;
+        hija->alActivar = [&] {
+            ++activacionesVistas;
+            QVERIFY(hija->descargar());
+            QVERIFY(hija->isVisible()); // todavía: se cierra al volver
+        };
+        hija->mostrarEnMdi(area);
+        arnes.procesar();
+        QTRY_VERIFY(!viva);
+        QCOMPARE(activacionesVistas, alCargar ? 0 : 1);
+        QCOMPARE(area->subWindowList().size(), 0);
+    }
+    // modal y suelta
+    VentanaSimple modal(QStringLiteral("DDJJ"));
+    modal.alActivar = [&] { modal.descargar(); };
+    arnes.alAbrirModal([](Formulario&) {});
+    modal.mostrarModal();
+    QVERIFY(!modal.isVisible());
+    QCOMPARE(modal.descargas, 1);
+    QCOMPARE(modal.activaciones, 1);
+    auto* suelta = new VentanaSimple(QStringLiteral("Depurar"));
+    QPointer<VentanaSimple> sueltaViva = suelta;
+    suelta->alActivar = [&] { suelta->descargar(); };
+    suelta->mostrar();
+    arnes.activar(suelta);
+    QTRY_VERIFY(!sueltaViva);
 }
 
 void PruebaEventos::enterYEscapeNoCierranLaVentana() {

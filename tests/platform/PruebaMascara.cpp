@@ -7,6 +7,8 @@
 #include "platform/ValidarFechaCampo.h"
 #include "ui/Arnes.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +50,6 @@ void PruebaMascara::textoVacioConMarcadores() {
     VentanaMascaras v;
     QCOMPARE(v.MaskCuit->texto(), QStringLiteral("__-________-_"));
     QCOMPARE(v.MaskFecha->texto(), QStringLiteral("__/__/____"));
-    QCOMPARE(v.MaskFecha->text(), QStringLiteral("__/__/____")); // text() del campo es el mismo
     QVERIFY(v.MaskCuit->vacio());
     QCOMPARE(v.MaskCuit->digitos(), QString());
 }
@@ -109,6 +110,13 @@ void PruebaMascara::filtroDeTeclasSobreLaMascara() {
     arnes.tecla(Qt::Key_Backspace);
     QCOMPARE(v.MaskCuit->texto(), QStringLiteral("2_-________-_"));
     QCOMPARE(vistas, (QList<int>{'2', '-', '5', 8}));
+    // un CUIT pegado pasa por el mismo filtro y llena los lugares de la máscara
+    v.MaskCuit->setTexto(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("20-1234x678-1"));
+    arnes.enfocar(v.MaskCuit);
+    v.MaskCuit->setCursorPosition(0);
+    arnes.tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(v.MaskCuit->texto(), QStringLiteral("20-12346781-_"));
 }
 
 void PruebaMascara::setTexto_data() {

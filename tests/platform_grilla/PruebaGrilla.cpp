@@ -1,5 +1,6 @@
 // Pruebas de la grilla de planilla.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -67,6 +68,11 @@ private slots:
     void listaOfreceSoloSusElementos();
     void casillas();
     void anchosYColores();
+    void segundoClicDespliegaLaLista();
+    void conEditorAbiertoLasTeclasSonDelEditor();
+    void quitarVariasFilasDeUnaVez();
+    void anioDeDosCifras_data();
+    void anioDeDosCifras();
 };
 
 void PruebaGrilla::sinFilasMuestraSoloEncabezadoYClicDaFila0() {
@@ -195,6 +201,11 @@ void PruebaGrilla::edicionRealConTeclado() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(g->texto(1, 1), QString("nuev"));
+    // el largo es de lo tecleado: un texto más largo puesto por el programa se edita entero
+    g->setTexto(1, 1, "muy largo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(qobject_cast<QLineEdit*>(g->editorActivo())->text(), QString("muy largo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     // clic real en otra celda la vuelve la actual
     QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, g->rectCelda(2, 2).center());
@@ -441,6 +452,133 @@ void PruebaGrilla::anchosYColores() {
     QCOMPARE(celda.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
     g.setMaxRows(4);
     QCOMPARE(g.colorFila(4), Grilla::Blanco);
+}
+
+void PruebaGrilla::segundoClicDespliegaLaLista() {
+    Ventana v;
+    Grilla* g = v.grilla;
+    g->setMaxCols(2);
+    g->setColumnaLista(2, QStringLiteral("D.N.I.\tL.E.\tCédula de Identidad de la Policía Federal\t"));
+    g->setMaxRows(2);
+    v.mostrar();
+    g->setFocus();
+    const QPoint celda = g->rectCelda(2, 1).center();
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, celda);
+    QCOMPARE(g->ActiveRow(), 1);
+    QVERIFY(!g->editorActivo());
+    // el segundo clic sobre la celda actual abre la lista desplegada
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, celda);
+    auto* combo = qobject_cast<QComboBox*>(g->editorActivo());
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    // tan ancha como su elemento más largo
+    const int largo = combo->view()->fontMetrics().horizontalAdvance(
+        QStringLiteral("Cédula de Identidad de la Policía Federal"));
+    QVERIFY2(combo->view()->width() >= largo, qPrintable(QString::number(combo->view()->width())));
+    // elegido con el teclado, el Enter siguiente vuelve a la grilla: confirma y cierra el editor
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!g->editorActivo());
+    QCOMPARE(g->texto(2, 1), QStringLiteral("L.E."));
+}
+
+void PruebaGrilla::conEditorAbiertoLasTeclasSonDelEditor() {
+    // Con una celda en edición, Supr e Insert son del editor: ni KeyDown ni filas de menos o de más.
+    Ventana v;
+    Grilla* g = v.grilla;
+    g->setMaxCols(2);
+    g->setColumnaTexto(1, 10);
+    g->setColumnaLista(2, QStringLiteral("Hijo\tHija\t"));
+    g->setMaxRows(2);
+    QObject::connect(g, &Grilla::KeyDown, [g](int k, int) {
+        if (k == 46) g->EliminarFila(g->ActiveRow());
+        if (k == 45) g->setMaxRows(g->MaxRows() + 1);
+    });
+    v.mostrar();
+    g->setFocus();
+    g->setCeldaActiva(1, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    auto* linea = qobject_cast<QLineEdit*>(g->editorActivo());
+    QVERIFY(linea);
+    v.teclas.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    QCOMPARE(g->editorActivo(), static_cast<QWidget*>(linea));
+    QCOMPARE(linea->text(), QStringLiteral("bc"));
+    QCOMPARE(g->MaxRows(), 2);
+    // Enter termina la edición; recién entonces la grilla ve sus teclas
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g->texto(1, 1), QStringLiteral("bc"));
+    QVERIFY(!v.teclas.contains(qMakePair(46, 0)));
+    QVERIFY(!v.teclas.contains(qMakePair(45, 0)));
+    // en una lista abierta, Supr tampoco borra la fila
+    g->setCeldaActiva(2, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QVERIFY(qobject_cast<QComboBox*>(g->editorActivo()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(g->MaxRows(), 2);
+    QVERIFY(!v.teclas.contains(qMakePair(46, 0)));
+    // sin editor, Supr es de la grilla
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!g->editorActivo());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(g->MaxRows(), 1);
+}
+
+void PruebaGrilla::quitarVariasFilasDeUnaVez() {
+    Grilla g;
+    g.setMaxCols(2);
+    QVector<QStringList> filas;
+    for (int f = 1; f <= 6; ++f) filas.append({QString::number(f), QStringLiteral("fila %1").arg(f)});
+    g.llenar(filas);
+    g.pintarFila(5, Grilla::Amarillo);
+    g.setCeldaActiva(1, 5);
+    QSignalSpy quitadas(g.vista()->model(), &QAbstractItemModel::rowsRemoved);
+    g.EliminarFilas(2, 3); // 2, 3 y 4
+    QCOMPARE(quitadas.count(), 1);
+    QCOMPARE(g.MaxRows(), 3);
+    QCOMPARE(g.texto(1, 1), QStringLiteral("1"));
+    QCOMPARE(g.texto(1, 2), QStringLiteral("5"));
+    QCOMPARE(g.texto(2, 3), QStringLiteral("fila 6"));
+    QCOMPARE(g.colorFila(2), Grilla::Amarillo);
+    QCOMPARE(g.ActiveRow(), 2); // la celda actual sigue a su fila
+    // un tramo que pasa del final se recorta; fuera de las filas no hace nada
+    g.EliminarFilas(3, 10);
+    QCOMPARE(g.MaxRows(), 2);
+    g.EliminarFilas(5, 1);
+    g.EliminarFilas(1, 0);
+    QCOMPARE(g.MaxRows(), 2);
+}
+
+void PruebaGrilla::anioDeDosCifras_data() {
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("10 es 2010") << "15/03/10" << "15/03/2010";
+    QTest::newRow("29 es 2029") << "1/2/29" << "01/02/2029";
+    QTest::newRow("30 es 1930") << "01/02/30" << "01/02/1930";
+    QTest::newRow("cuatro cifras") << "15/03/1910" << "15/03/1910";
+}
+
+void PruebaGrilla::anioDeDosCifras() {
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    Ventana v;
+    Grilla* g = v.grilla;
+    g->setMaxCols(1);
+    g->setColumnaFecha(1, QDate(1900, 1, 1), QDate(2100, 12, 31));
+    g->setMaxRows(2);
+    QVERIFY(g->editarCelda(1, 1, tecleado));
+    QCOMPARE(g->texto(1, 1), queda);
+    // tecleado en la celda, como el usuario
+    v.mostrar();
+    g->setFocus();
+    g->setCeldaActiva(1, 2);
+    QTest::keyClicks(QApplication::focusWidget(), tecleado);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g->texto(1, 2), queda);
 }
 
 QTEST_MAIN(PruebaGrilla)

@@ -36,7 +36,12 @@ void CarpetaPrueba::preparar(const QStringList& sentencias) {
 
 MensajesDePrueba::MensajesDePrueba() : m_anterior(InstalarManejadorMensajes(this)) {}
 
-MensajesDePrueba::~MensajesDePrueba() { InstalarManejadorMensajes(m_anterior); }
+MensajesDePrueba::~MensajesDePrueba() {
+    InstalarManejadorMensajes(m_anterior);
+    if (!m_respuestas.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("Respuestas preparadas sin pregunta: ") + m_respuestas.first().pregunta),
+                     __FILE__, __LINE__);
+}
 
 Respuesta MensajesDePrueba::mostrar(const QString& texto, EstiloMsg estilo, const QString& titulo) {
     m_mostrados.append({texto, estilo, titulo});
@@ -45,7 +50,21 @@ Respuesta MensajesDePrueba::mostrar(const QString& texto, EstiloMsg estilo, cons
         QTest::qFail(qPrintable(QStringLiteral("Pregunta sin respuesta preparada: ") + texto), __FILE__, __LINE__);
         return Respuesta::No;
     }
-    return m_respuestas.takeFirst();
+    const Preparada p = m_respuestas.takeFirst();
+    if (!texto.contains(p.pregunta)) {
+        QTest::qFail(qPrintable(QStringLiteral("Pregunta inesperada: ") + texto +
+                                QStringLiteral(" (la respuesta preparada era para: ") + p.pregunta + u')'),
+                     __FILE__, __LINE__);
+        return Respuesta::No;
+    }
+    return p.respuesta;
+}
+
+const QStringList& EntradasRaras() {
+    static const QStringList entradas{QStringLiteral("ñ"),   QStringLiteral("PEÑA"), QStringLiteral("ÁÉÍÓÚÜ"),
+                                      QStringLiteral("o'"),  QStringLiteral("&"),    QStringLiteral("%"),
+                                      QStringLiteral("_"),   QString(120, u'x') + QStringLiteral("ñ")};
+    return entradas;
 }
 
 QStringList MensajesDePrueba::textos() const {

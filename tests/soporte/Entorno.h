@@ -1,6 +1,7 @@
 #pragma once
-// Ayudas de las pruebas: una carpeta de programa temporal con su copia de la base, y un
-// manejador de mensajes que registra lo mostrado y responde las preguntas en orden.
+// Ayudas de las pruebas: una carpeta de programa temporal con su copia de la base, un manejador
+// de mensajes que registra lo mostrado y responde las preguntas, y las entradas raras con las
+// que se prueba todo campo de filtro y todo filtro de dígitos.
 
 #include "common/MsgBox.h"
 
@@ -40,10 +41,11 @@ public:
 
     Respuesta mostrar(const QString& texto, EstiloMsg estilo, const QString& titulo) override;
 
-    // Respuestas para las próximas preguntas, en orden; sin respuesta en cola la pregunta
-    // falla la prueba y se responde "No".
-    void responder(Respuesta r) { m_respuestas.append(r); }
-    void responder(std::initializer_list<Respuesta> rs) { for (Respuesta r : rs) m_respuestas.append(r); }
+    // Respuesta para la próxima pregunta, que tiene que contener el texto dado (la pregunta
+    // entera o una parte). Se encolan en orden. Una pregunta sin respuesta en cola, o distinta
+    // de la que nombra la respuesta, hace fallar la prueba y se responde "No"; las respuestas
+    // que sobran al final también la hacen fallar.
+    void responder(const QString& pregunta, Respuesta r) { m_respuestas.append({pregunta, r}); }
 
     const QList<Mensaje>& mostrados() const { return m_mostrados; }
     QStringList textos() const;
@@ -52,7 +54,15 @@ public:
     int respuestasPendientes() const { return static_cast<int>(m_respuestas.size()); }
 
 private:
+    struct Preparada {
+        QString pregunta;
+        Respuesta respuesta;
+    };
     ManejadorMensajes* m_anterior;
     QList<Mensaje> m_mostrados;
-    QList<Respuesta> m_respuestas;
+    QList<Preparada> m_respuestas;
 };
+
+// Entradas raras para los campos de filtro y los de dígitos: "ñ", mayúsculas con acento, "'",
+// "&", "%", "_" y un texto muy largo.
+const QStringList& EntradasRaras();

@@ -3,6 +3,7 @@
 #include "platform/Dialogos.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -30,7 +31,9 @@ Arnes::~Arnes() {
         if (Formulario::areaMdi() == m_area) Formulario::setAreaMdi(nullptr);
         m_principal.reset();
     }
-    if (!m_modales.isEmpty()) qWarning("Arnes: quedaron %d manejos de ventanas modales sin usar", int(m_modales.size()));
+    if (!m_modales.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("Quedaron %1 manejos de ventanas modales sin usar").arg(m_modales.size())),
+                     __FILE__, __LINE__);
     Dialogos::limpiar();
     Dialogos::setSoloRespuestas(false);
 }
@@ -64,6 +67,12 @@ void Arnes::abrirEnMdi(Formulario* ventana) {
     activar(m_principal.get());
     ventana->mostrarEnMdi(area);
     procesar();
+}
+
+void Arnes::abrirPrincipal(QWidget& principal, QSize tam) {
+    principal.resize(tam);
+    principal.show();
+    activar(&principal);
 }
 
 void Arnes::alAbrirModal(std::function<void(Formulario&)> manejo) { m_modales.append(std::move(manejo)); }
@@ -135,3 +144,22 @@ void Arnes::clic(QWidget* control) {
 }
 
 QWidget* Arnes::foco() { return QApplication::focusWidget(); }
+
+void Arnes::escribirCelda(Grilla* grilla, int col, int fila, const QString& texto, Qt::Key salida) {
+    if (!grilla) return;
+    enfocar(grilla);
+    const QRect celda = grilla->rectCelda(col, fila);
+    if (celda.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("La celda %1,%2 no está a la vista").arg(col).arg(fila)), __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(grilla->vista()->viewport(), Qt::LeftButton, {}, celda.center());
+    procesar();
+    for (const QChar c : texto) {
+        QWidget* w = foco() ? foco() : grilla->vista();
+        QTest::sendKeyEvent(QTest::Click, w, c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    }
+    procesar();
+    if (salida != Qt::Key_unknown) tecla(salida);
+}

@@ -13,8 +13,12 @@
 
 #include "Entorno.h"
 #include "platform/Formulario.h"
+#include "platform/Grilla.h"
+#include "platform/MaskEdBox.h"
 
+#include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -38,8 +42,8 @@ public:
 
     // --- mensajes
     MensajesDePrueba& mensajes() { return m_mensajes; }
-    void responder(Respuesta r) { m_mensajes.responder(r); }
-    void responder(std::initializer_list<Respuesta> rs) { m_mensajes.responder(rs); }
+    // La respuesta a la próxima pregunta, que contiene `pregunta` (ver MensajesDePrueba).
+    void responder(const QString& pregunta, Respuesta r) { m_mensajes.responder(pregunta, r); }
     const QList<MensajesDePrueba::Mensaje>& mostrados() const { return m_mensajes.mostrados(); }
     QStringList textos() const { return m_mensajes.textos(); }
     void limpiarMensajes() { m_mensajes.limpiar(); }
@@ -54,7 +58,8 @@ public:
     void abrir(Formulario& ventana);
     // La próxima ventana abierta con mostrarModal() no bloquea: se muestra, se activa y se le pasa
     // a `manejo`; si sigue abierta al volver, se descarga. Se encolan en orden. Una ventana modal
-    // sin manejo en cola hace fallar la prueba y se descarga.
+    // sin manejo en cola hace fallar la prueba y se descarga; un manejo que sobra al final
+    // también la hace fallar.
     void alAbrirModal(std::function<void(Formulario&)> manejo);
     int modalesPendientes() const { return static_cast<int>(m_modales.size()); }
     // Ventana principal de prueba con su área MDI, puesta como área de las hijas
@@ -62,6 +67,8 @@ public:
     QMdiArea* areaMdi();
     // Muestra la ventana como hija dentro de esa área (se borra al cerrarse: crearla con new).
     void abrirEnMdi(Formulario* ventana);
+    // Muestra una ventana principal (MDIMenuPpal) del tamaño dado y la activa.
+    void abrirPrincipal(QWidget& principal, QSize tam = QSize(1024, 720));
     // Activa la ventana de `w` y procesa los eventos pendientes (corre Form_Activate).
     void activar(QWidget* w);
     // Procesa los eventos pendientes.
@@ -86,8 +93,15 @@ public:
     void tecla(QWidget* control, Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
     void enter() { tecla(Qt::Key_Return); }
     void tab() { tecla(Qt::Key_Tab); }
-    // Clic con el ratón (un botón deshabilitado no responde, como en pantalla).
+    // Clic con el ratón (un botón deshabilitado no responde, como en pantalla). Si mientras se
+    // entrega el clic se abre un mensaje, el mensaje se queda con el clic, como en pantalla.
     void clic(QWidget* control);
+    // Escribe en una celda de la grilla como un usuario: lleva el foco a la grilla, hace clic en
+    // la celda, teclea el texto (el editor se abre con la primera tecla) y la deja con `salida`
+    // (Enter, Tab, ...). Con Qt::Key_unknown el editor queda abierto: la acción siguiente de la
+    // prueba (un clic en un botón, otra tecla) decide qué pasa con lo tecleado. Para preparar
+    // datos sin pasar por el teclado: Grilla::editarCelda o Grilla::setTexto.
+    void escribirCelda(Grilla* grilla, int col, int fila, const QString& texto, Qt::Key salida = Qt::Key_Return);
     // El control con el foco ahora.
     static QWidget* foco();
 
@@ -97,4 +111,24 @@ private:
     QList<std::function<void(Formulario&)>> m_modales;
     std::unique_ptr<QMainWindow> m_principal;
     QMdiArea* m_area = nullptr;
+};
+
+// Una ventana abierta por la prueba y sus controles por objectName, para no repetir en cada
+// prueba de ventana la misma búsqueda de controles. Cada prueba agrega sus atajos heredando.
+//   struct VentanaEmpresas : VentanaDePrueba<Empresas> { using VentanaDePrueba::VentanaDePrueba; ... };
+//   VentanaEmpresas v(a);          // crea la ventana y la abre con a.abrir
+//   v.clic("CmdABM_0");  a.escribir(v.campo("txtRazon"), "Peña");
+template <class W>
+struct VentanaDePrueba {
+    Arnes& a;
+    std::unique_ptr<W> w;
+    explicit VentanaDePrueba(Arnes& arnes) : a(arnes), w(std::make_unique<W>()) { a.abrir(*w); }
+
+    template <class T = QWidget>
+    T* c(const char* nombre) const { return Arnes::buscar<T>(w.get(), QString::fromLatin1(nombre)); }
+    QLineEdit* campo(const char* nombre) const { return c<QLineEdit>(nombre); }
+    MaskEdBox* mascara(const char* nombre) const { return c<MaskEdBox>(nombre); }
+    Grilla* grilla(const char* nombre) const { return c<Grilla>(nombre); }
+    QPushButton* boton(const char* nombre) const { return c<QPushButton>(nombre); }
+    void clic(const char* nombre) { a.clic(boton(nombre)); }
 };

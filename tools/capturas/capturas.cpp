@@ -1,0 +1,158 @@
+// Capturas de las ventanas del programa para mirarlas: la ventana principal del tamaño que tiene
+// maximizada en una pantalla de 1366x768 (con barra de título y panel del escritorio) y con su
+// tamaño de omisión, cada ventana hija en sus modos y cada ventana modal. Guarda un PNG por
+// captura en la carpeta dada y, por cada ventana, si entra entera en el área de trabajo.
+// Se corre con pantalla: xvfb-run -s '-screen 0 1366x768x24' build/tools/capturas/capturas /tmp/capturas
+
+#include "Datos.h"
+#include "Entorno.h"
+#include "app/MDIMenuPpal.h"
+#include "common/MsgBox.h"
+#include "data/Rutinas.h"
+#include "employers/BuscarSucursal.h"
+#include "platform/Formulario.h"
+#include "platform/MensajesQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString gCarpeta;
+QSize gArea;
+
+void esperar(int ms = 150) {
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(ms);
+    while (t.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Una ventana modal o la principal; las modales tienen que entrar en el área de la principal.
+void guardar(QWidget* w, const QString& nombre) {
+    esperar();
+    const QString ruta = gCarpeta + u'/' + nombre + QStringLiteral(".png");
+    w->window()->grab().save(ruta);
+    const QSize tam = w->window()->frameGeometry().size();
+    if (qobject_cast<MDIMenuPpal*>(w->window())) {
+        std::printf("%-28s %4dx%-4d\n", qPrintable(nombre), tam.width(), tam.height());
+        return;
+    }
+    std::printf("%-28s %4dx%-4d %s\n", qPrintable(nombre), tam.width(), tam.height(),
+                tam.width() <= gArea.width() && tam.height() <= gArea.height() ? "entra" : "NO ENTRA");
+}
+
+void guardarHija(MDIMenuPpal& w, Formulario* f, const QString& nombre) {
+    esperar();
+    w.grab().save(gCarpeta + u'/' + nombre + QStringLiteral(".png"));
+    const QSize tam = f->subventana() ? f->subventana()->frameGeometry().size() : f->frameGeometry().size();
+    const QSize area = w.areaMdi()->viewport()->size();
+    std::printf("%-28s %4dx%-4d en %dx%d: %s\n", qPrintable(nombre), tam.width(), tam.height(), area.width(),
+                area.height(),
+                tam.width() <= area.width() && tam.height() <= area.height() ? "entra" : "NO ENTRA");
+}
+
+template <class T = QPushButton> T* control(QWidget* w, const char* nombre) {
+    return w->findChild<T*>(QString::fromLatin1(nombre));
+}
+
+void empresaDeMuestra() {
+    EmpresaDePrueba e;
+    e.empresa.fantasia = QStringLiteral("La Ñata");
+    e.empresa.estudio = QStringLiteral("Estudio Núñez");
+    for (int i = 1; i <= 6; ++i)
+        e.conSucursal(QString::number(i), QStringLiteral("Mitre"), QString::number(100 * i),
+                      QStringLiteral("Rosario"), QStringLiteral("2000"), QStringLiteral("341-555"));
+    e.conResponsable(QStringLiteral("Pérez, José"), QStringLiteral("D.N.I."), QStringLiteral("20111222"),
+                     QStringLiteral("Mitre 5"), QStringLiteral("Rosario"))
+        .grabar();
+}
+
+void recorrer(MDIMenuPpal& w, const QString& sufijo) {
+    guardar(&w, QStringLiteral("principal") + sufijo);
+    w.mnuArchivo[0]->trigger();
+    esperar();
+    Formulario* empresas = w.ventanaAbierta(QStringLiteral("Empresas"));
+    guardarHija(w, empresas, QStringLiteral("empresas_consulta") + sufijo);
+    control(empresas, "CmdABM_1")->click();
+    guardarHija(w, empresas, QStringLiteral("empresas_modificacion") + sufijo);
+    // las modales se capturan al abrirse
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, f.objectName());
+        f.descargar();
+    });
+    control(empresas, "cmdRubro")->click();
+    empresas->descargar();
+    w.mnuArchivo[0]->trigger();
+    esperar();
+    empresas = w.ventanaAbierta(QStringLiteral("Empresas"));
+    control(empresas, "CmdABM_0")->click();
+    guardarHija(w, empresas, QStringLiteral("empresas_alta") + sufijo);
+    empresas->descargar();
+    w.mnuTool[1]->trigger();
+    esperar();
+    Formulario* backup = w.ventanaAbierta(QStringLiteral("Backup"));
+    guardarHija(w, backup, QStringLiteral("backup_resguardar") + sufijo);
+    control<QTabWidget>(backup, "SSTab1")->setCurrentIndex(1);
+    guardarHija(w, backup, QStringLiteral("backup_restaurar") + sufijo);
+    backup->descargar();
+    Formulario::setManejadorModal({});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: capturas <carpeta>\n");
+        return 2;
+    }
+    gCarpeta = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(gCarpeta);
+    InstalarTraduccionesQt(app);
+    QTemporaryDir programa;
+    QFile::copy(CarpetaPrueba::plantilla(), programa.path() + QStringLiteral("/DBTavro.mdb"));
+    QFile::setPermissions(programa.path() + QStringLiteral("/DBTavro.mdb"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    if (!Rutinas::IniciarSistema(programa.path())) return 1;
+    empresaDeMuestra();
+
+    MDIMenuPpal w;
+    // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
+    gArea = QSize(1366, 768 - 28 - 32);
+    w.resize(gArea);
+    w.show();
+    recorrer(w, QString());
+    // las ventanas modales y sueltas, sobre la principal
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, f.objectName());
+        f.descargar();
+    });
+    w.mnuAcerca->trigger();
+    w.mnuArchivo[0]->trigger();
+    esperar();
+    Formulario* empresas = w.ventanaAbierta(QStringLiteral("Empresas"));
+    control(empresas, "CmdABM_3")->click();
+    gCuit = QStringLiteral("30-71234567-1");
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    BuscarSucursal sucursales;
+    sucursales.mostrarModal();
+    empresas->descargar();
+    Formulario::setManejadorModal({});
+    // el tamaño de omisión de la ventana principal
+    w.resize(1024, 720);
+    recorrer(w, QStringLiteral("_1024"));
+    Rutinas::CerrarConexion();
+    return 0;
+}
