@@ -51,6 +51,7 @@ BuscarDDJJ::BuscarDDJJ(QWidget* parent) : Formulario(parent) {
     PrepararGrillaBuscador(vsDDJJ,
                            {{QStringLiteral("Periodo"), 8.37, Qt::AlignCenter}, {QStringLiteral("Sec"), 4.12, Qt::AlignCenter}},
                            8);
+    vsDDJJ->setFixedWidth(vsDDJJ->anchoSugeridoPx());
 
     Label4 = new QLabel(QStringLiteral("Selecciones la Declaración Jurada desde la cuál se copiara la Nómina completa de "
                                        "Empleados."),

@@ -12,10 +12,12 @@
 #include "platform/Teclas.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Disposicion;
@@ -23,6 +25,7 @@ using namespace Disposicion;
 namespace {
 
 constexpr int FilasVisibles = 15; // filas enteras a la vista en la grilla
+constexpr int NombresLargos = 10; // caracteres de más para el nombre al abrir
 
 QLineEdit* campoCorto(QWidget* padre, const QString& nombre, int caracteres) {
     QLineEdit* c = nuevoCampoFijo(padre, nombre);
@@ -73,6 +76,10 @@ DDJJ_Sueldos::DDJJ_Sueldos(QWidget* parent) : Formulario(parent) {
     vsSueldos->setAnchoColumna(4, 10.62);
     vsSueldos->setAnchoColumna(5, 10.62);
     vsSueldos->setMinimumSize(vsSueldos->anchoSugeridoPx(), vsSueldos->altoSugeridoPx(FilasVisibles));
+    // el nombre se queda con el ancho que sobra: la ventana abre con lugar para nombres largos y
+    // al agrandarla se leen enteros
+    if (auto* tabla = qobject_cast<QTableView*>(vsSueldos->vista()))
+        tabla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     cmdGrabar = nuevoBoton(this, QStringLiteral("cmdGrabar"), QStringLiteral("&Grabar"));
     cmdCancelar = nuevoBoton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
@@ -91,6 +98,8 @@ DDJJ_Sueldos::DDJJ_Sueldos(QWidget* parent) : Formulario(parent) {
     raiz->addWidget(fraDDJJ);
     raiz->addWidget(vsSueldos, 1);
     raiz->addLayout(botones);
+
+    resize(sizeHint().width() + anchoDe(this, NombresLargos), sizeHint().height());
 
     setTabOrder(vsSueldos, cmdGrabar);
     setTabOrder(cmdGrabar, cmdCancelar);

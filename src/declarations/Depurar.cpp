@@ -59,6 +59,7 @@ Depurar::Depurar(QWidget* parent) : Formulario(parent) {
     vsDDJJ = new Grilla(fraDDJJ0);
     vsDDJJ->setObjectName(QStringLiteral("vsDDJJ"));
     PrepararGrillaBuscador(vsDDJJ, {{QStringLiteral("Periodo"), 8.75, Qt::AlignCenter}}, FilasVisibles);
+    vsDDJJ->setFixedWidth(vsDDJJ->anchoSugeridoPx());
     auto* cajaGrilla = new QVBoxLayout(fraDDJJ0);
     cajaGrilla->setContentsMargins(MargenMarco, 4, MargenMarco, 6);
     cajaGrilla->addWidget(vsDDJJ);
