@@ -155,7 +155,11 @@ void BuscarDDJJ::Form_Load() {
 
 void BuscarDDJJ::Form_KeyPress(int& KeyAscii) {
     if (KeyAscii == 13) {
-        EnviarTab(ActiveControl());
+        // en la grilla Enter marca la fila actual, como un clic, y pasa a "Aceptar"
+        QWidget* control = ActiveControl();
+        if (control && vsDDJJ->isAncestorOf(control) && FilaElegida(vsDDJJ, vsDDJJ->ActiveRow()))
+            vsDDJJ_Click(vsDDJJ->ActiveCol(), vsDDJJ->ActiveRow());
+        EnviarTab(control);
     } else if (KeyAscii == 27) {
         KeyAscii = 0;
         cmdCancelar_Click();

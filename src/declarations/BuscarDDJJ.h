@@ -1,9 +1,9 @@
 #pragma once
 // Buscador de la declaración origen de una copia. Muestra la declaración destino (gCuit,
 // gRazonSocial, gPeriodo, gSecuencia) y, en su grilla, las otras declaraciones del empleador que
-// tienen empleados; avisa si la nómina del destino se va a perder. Un clic (o el paso con las
-// flechas) marca una fila y "&Aceptar" deja su período y su secuencia en gPeriodo y gSecuencia;
-// "&Cancelar" (o Escape) cierra sin tocarlos.
+// tienen empleados; avisa si la nómina del destino se va a perder. Un clic, el paso con las
+// flechas o Enter marcan una fila y "&Aceptar" deja su período y su secuencia en gPeriodo y
+// gSecuencia; "&Cancelar" (o Escape) cierra sin tocarlos.
 
 #include "declarations/RegistroCopia.h"
 #include "platform/Formulario.h"

@@ -140,7 +140,12 @@ void Depurar::Form_Load() {
 }
 
 void Depurar::Form_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13) EnviarTab(ActiveControl());
+    if (KeyAscii != 13) return;
+    // en la grilla Enter elige el período de la fila actual, como un clic, y pasa al botón
+    QWidget* control = ActiveControl();
+    if (control && vsDDJJ->isAncestorOf(control) && FilaElegida(vsDDJJ, vsDDJJ->ActiveRow()))
+        ElegirPeriodo(vsDDJJ->ActiveRow());
+    EnviarTab(control);
 }
 
 void Depurar::CargarEmpresas() {

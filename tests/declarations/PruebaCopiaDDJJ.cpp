@@ -227,8 +227,8 @@ private slots:
     }
 
     void conElTecladoSolo() {
-        // Tab hasta la grilla, las flechas marcan, Enter pasa a "Aceptar" y Enter lo pulsa;
-        // Escape cancela.
+        // la grilla tiene el foco: las flechas marcan, Enter marca la fila actual y pasa a
+        // "Aceptar", y Enter lo pulsa; Escape cancela.
         Arnes a;
         declaraciones();
         a.alAbrirModal([&](Formulario& f) {
@@ -249,7 +249,9 @@ private slots:
         QCOMPARE(filasDe(Mayo1, "Cuil"), (QStringList{"20-11111111-2", "20-22222222-3"}));
 
         a.alAbrirModal([&](Formulario& f) {
-            a.tecla(Qt::Key_Down);
+            a.enter(); // la fila actual al abrir, la primera
+            QCOMPARE(campo(f, "txtPeriodo_1")->text(), QStringLiteral("2008/05"));
+            QCOMPARE(a.foco(), boton(f, "cmdAceptar"));
             a.tecla(Qt::Key_Escape);
             QVERIFY(!f.isVisible());
         });

@@ -327,6 +327,10 @@ private slots:
         QCOMPARE(v.w->ActiveControl(), v.lista());
         a.enter();
         QVERIFY(v.periodos()->isAncestorOf(a.foco()));
+        a.enter(); // Enter elige la fila actual (la primera al entrar) y pasa al botón
+        QCOMPARE(v.hasta(), QStringLiteral("2008/5"));
+        QCOMPARE(v.w->ActiveControl(), v.boton("cmdEliminar"));
+        a.enfocar(v.periodos());
         a.tecla(Qt::Key_Down);
         QCOMPARE(v.hasta(), QStringLiteral("2008/4"));
         a.tecla(Qt::Key_Down);
