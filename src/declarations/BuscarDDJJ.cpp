@@ -22,18 +22,6 @@
 
 using namespace Disposicion;
 
-namespace {
-
-// Campo que sólo muestra, centrado y del ancho de `caracteres` dígitos.
-QLineEdit* campoCorto(QWidget* padre, const QString& nombre, int caracteres) {
-    QLineEdit* c = nuevoCampoFijo(padre, nombre);
-    c->setAlignment(Qt::AlignCenter);
-    c->setFixedWidth(anchoDe(c, caracteres));
-    return c;
-}
-
-} // namespace
-
 BuscarDDJJ::BuscarDDJJ(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("BuscarDDJJ"));
     setCaption(QStringLiteral("T.A.V.R.O. Corvela - Busqueda de Declaraciones Juradas"));
@@ -41,9 +29,9 @@ BuscarDDJJ::BuscarDDJJ(QWidget* parent) : Formulario(parent) {
     // ---- la declaración destino (sólo se muestra) ----
     txtEmpresa = nuevoCampoFijo(this, QStringLiteral("txtEmpresa"));
     txtEmpresa->setMinimumWidth(anchoDe(txtEmpresa, 34));
-    txtCuit = campoCorto(this, QStringLiteral("txtCuit"), 14);
-    txtPeriodo[0] = campoCorto(this, QStringLiteral("txtPeriodo_0"), 8);
-    txtSecuencia[0] = campoCorto(this, QStringLiteral("txtSecuencia_0"), 3);
+    txtCuit = nuevoCampoCorto(this, QStringLiteral("txtCuit"), 14);
+    txtPeriodo[0] = nuevoCampoCorto(this, QStringLiteral("txtPeriodo_0"), 8);
+    txtSecuencia[0] = nuevoCampoCorto(this, QStringLiteral("txtSecuencia_0"), 3);
 
     // ---- las declaraciones origen ----
     vsDDJJ = new Grilla(this);
@@ -61,8 +49,8 @@ BuscarDDJJ::BuscarDDJJ(QWidget* parent) : Formulario(parent) {
 
     auto* fraSeleccion = new QGroupBox(QStringLiteral("Selección"), this);
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
-    txtPeriodo[1] = campoCorto(fraSeleccion, QStringLiteral("txtPeriodo_1"), 8);
-    txtSecuencia[1] = campoCorto(fraSeleccion, QStringLiteral("txtSecuencia_1"), 3);
+    txtPeriodo[1] = nuevoCampoCorto(fraSeleccion, QStringLiteral("txtPeriodo_1"), 8);
+    txtSecuencia[1] = nuevoCampoCorto(fraSeleccion, QStringLiteral("txtSecuencia_1"), 3);
     auto* cajaSeleccion = new QGridLayout(fraSeleccion);
     cajaSeleccion->setContentsMargins(MargenMarco, 4, MargenMarco, 6);
     cajaSeleccion->addWidget(etiqueta(fraSeleccion, QStringLiteral("Periodo"), txtPeriodo[1]), 0, 0);

@@ -27,13 +27,6 @@ namespace {
 constexpr int FilasVisibles = 15; // filas enteras a la vista en la grilla
 constexpr int NombresLargos = 10; // caracteres de más para el nombre al abrir
 
-QLineEdit* campoCorto(QWidget* padre, const QString& nombre, int caracteres) {
-    QLineEdit* c = nuevoCampoFijo(padre, nombre);
-    c->setAlignment(Qt::AlignCenter);
-    c->setFixedWidth(anchoDe(c, caracteres));
-    return c;
-}
-
 } // namespace
 
 DDJJ_Sueldos::DDJJ_Sueldos(QWidget* parent) : Formulario(parent) {
@@ -43,11 +36,11 @@ DDJJ_Sueldos::DDJJ_Sueldos(QWidget* parent) : Formulario(parent) {
     // ---- la declaración (sólo se muestra) ----
     auto* fraDDJJ = new QGroupBox(QStringLiteral("Declaración Jurada"), this);
     fraDDJJ->setObjectName(QStringLiteral("fraDDJJ"));
-    txtCuit = campoCorto(fraDDJJ, QStringLiteral("txtCuit"), 14);
+    txtCuit = nuevoCampoCorto(fraDDJJ, QStringLiteral("txtCuit"), 14);
     txtRazonSocial = nuevoCampoFijo(fraDDJJ, QStringLiteral("txtRazonSocial"));
     txtRazonSocial->setMinimumWidth(anchoDe(txtRazonSocial, 30));
-    txtPeriodo = campoCorto(fraDDJJ, QStringLiteral("txtPeriodo"), 8);
-    txtSecuencia = campoCorto(fraDDJJ, QStringLiteral("txtSecuencia"), 3);
+    txtPeriodo = nuevoCampoCorto(fraDDJJ, QStringLiteral("txtPeriodo"), 8);
+    txtSecuencia = nuevoCampoCorto(fraDDJJ, QStringLiteral("txtSecuencia"), 3);
     auto* caja = cajaDeCampos(fraDDJJ, 0);
     agregarRenglon(caja, QStringLiteral("C.U.I.T.:"), txtCuit,
                    renglon({txtCuit, etiqueta(fraDDJJ, QStringLiteral("Razón Social:"), txtRazonSocial), txtRazonSocial},
