@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
