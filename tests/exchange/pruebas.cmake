@@ -2,3 +2,5 @@
 castrovel_prueba(prueba_ftp LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaFtp.cpp)
 # Intercambio: importación de la nómina desde los dos formatos de archivo.
 castrovel_prueba(prueba_importacion_nomina LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaImportacionNomina.cpp)
+# Intercambio: el archivo de texto de la declaración.
+castrovel_prueba(prueba_archivo_ddjj LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaArchivoDDJJ.cpp)
