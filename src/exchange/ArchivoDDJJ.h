@@ -44,11 +44,11 @@
 namespace ArchivoDDJJ {
 
 // Números propios de las fallas del archivo (los de la base llegan con su código de SQLite).
-inline constexpr int ErrorCarpeta = 76;       // la carpeta de destino no existe
-inline constexpr int ErrorPermiso = 70;       // el sistema no deja crear o escribir el archivo
-inline constexpr int ErrorDiscoLleno = 61;    // no hay lugar para el archivo
-inline constexpr int ErrorArchivo = 75;       // cualquier otra falla de acceso al archivo
-inline constexpr int ErrorSinEmpresa = 3021;  // no hay una empresa con ese CUIT
+inline constexpr int ErrorCarpeta = 76;      // la carpeta de destino no existe
+inline constexpr int ErrorPermiso = 70;      // el sistema no deja crear o escribir el archivo
+inline constexpr int ErrorDiscoLleno = 61;   // no hay lugar para el archivo
+inline constexpr int ErrorArchivo = 75;      // cualquier otra falla de acceso al archivo
+inline constexpr int ErrorSinEmpresa = 3021; // no hay una empresa con ese CUIT
 
 struct Resultado {
     bool escrito = false; // el archivo quedó completo con su nombre

@@ -31,8 +31,9 @@ void Insertar(const QString& tabla, const Fila& fila) {
         marcas << QStringLiteral("?");
         valores << v;
     }
-    gConexion.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(", "), marcas.join(", ")),
-                       valores);
+    gConexion.ejecutar(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(", "), marcas.join(", ")),
+        valores);
 }
 
 // La fila con los valores cambiados o agregados.
@@ -49,7 +50,9 @@ Fila Con(Fila fila, const Fila& cambios) {
     return fila;
 }
 
-QVariant Pesos(const char* importe) { return Moneda::desdeTexto(QString::fromUtf8(importe)).value().aVariant(); }
+QVariant Pesos(const char* importe) {
+    return Moneda::desdeTexto(QString::fromUtf8(importe)).value().aVariant();
+}
 
 Fila EmpresaCompleta() {
     return {{"CUIT", Cuit},
@@ -78,13 +81,13 @@ Fila EmpresaCompleta() {
 }
 
 Fila Responsable(const QString& ayn) {
-    return {{"CUIT", Cuit},          {"AyN", ayn},    {"Domicilio", QStringLiteral("Mitre 10")},
+    return {{"CUIT", Cuit},           {"AyN", ayn},   {"Domicilio", QStringLiteral("Mitre 10")},
             {"Localidad", "Rosario"}, {"TipoDoc", 1}, {"NroDoc", 12345678}};
 }
 
 Fila Sucursal(const QString& numero) {
-    return {{"CUIT", Cuit},          {"Sucursal", numero},        {"Domicilio", QStringLiteral("San Martín")},
-            {"Numero", 77},          {"CodPos", "S2000"},        {"Localidad", QStringLiteral("Rosario")},
+    return {{"CUIT", Cuit},         {"Sucursal", numero}, {"Domicilio", QStringLiteral("San Martín")},
+            {"Numero", 77},         {"CodPos", "S2000"},  {"Localidad", QStringLiteral("Rosario")},
             {"Telefono", "0341-1"}, {"Marca", 0}};
 }
 
@@ -124,16 +127,22 @@ Fila Empleado(const QString& cuil, const QString& ayn) {
 }
 
 Fila FamiliarDe(const QString& cuil, const QString& ayn, int familiar = 2) {
-    return {{"CUIL", cuil}, {"Familiar", familiar}, {"AyN", ayn}, {"TipoDoc", 1},
-            {"NroDoc", 45678901}, {"Sexo", 0}, {"Nacio", QDate(2006, 12, 3)}};
+    return {{"CUIL", cuil}, {"Familiar", familiar},       {"AyN", ayn}, {"TipoDoc", 1}, {"NroDoc", 45678901},
+            {"Sexo", 0},    {"Nacio", QDate(2006, 12, 3)}};
 }
 
 // Texto en Windows-1252 (Latin-1 en las pruebas).
-QByteArray L1(const QString& s) { return s.toLatin1(); }
+QByteArray L1(const QString& s) {
+    return s.toLatin1();
+}
 // texto n: completado con blancos y cortado
-QByteArray T(const QString& s, int n) { return L1(s).leftJustified(n, ' ', true); }
+QByteArray T(const QString& s, int n) {
+    return L1(s).leftJustified(n, ' ', true);
+}
 // dígitos
-QByteArray D(qint64 v, int n) { return QByteArray::number(v).rightJustified(n, '0'); }
+QByteArray D(qint64 v, int n) {
+    return QByteArray::number(v).rightJustified(n, '0');
+}
 
 // Un registro esperado, campo por campo: cada campo debe empezar en su posición (desde 1).
 class Registro {
@@ -264,7 +273,8 @@ QByteArray Leer(const QString& ruta) {
 QList<QByteArray> Lineas(const QByteArray& archivo) {
     QList<QByteArray> l = archivo.split('\n');
     if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-    for (QByteArray& x : l) x += '\n';
+    for (QByteArray& x : l)
+        x += '\n';
     return l;
 }
 
@@ -275,12 +285,13 @@ class PruebaArchivoDDJJ : public QObject {
 
     std::unique_ptr<CarpetaPrueba> m_carpeta;
 
-    Resultado generar(const QString& mes = QStringLiteral("5"), const QString& secuencia = QStringLiteral("1"),
-                      const QString& cuit = Cuit) {
+    Resultado generar(const QString& mes = QStringLiteral("5"),
+                      const QString& secuencia = QStringLiteral("1"), const QString& cuit = Cuit) {
         return GenerarArchivoTxt(cuit, QStringLiteral("2008"), mes, secuencia, Periodo, m_carpeta->ruta());
     }
     // Genera y devuelve el archivo; falla la prueba si no se escribió.
-    QByteArray archivo(const QString& mes = QStringLiteral("5"), const QString& secuencia = QStringLiteral("1")) {
+    QByteArray archivo(const QString& mes = QStringLiteral("5"),
+                       const QString& secuencia = QStringLiteral("1")) {
         const Resultado r = generar(mes, secuencia);
         if (!r.escrito) qWarning("%s", qPrintable(r.mensaje));
         return r.escrito ? Leer(r.ruta) : QByteArray();
@@ -325,7 +336,8 @@ private slots:
         Insertar("EMPLEADOS_FAMILIARES", FamiliarDe("27-33333333-3", "ZAPATA, AMALIA", 1));
         // Otra declaración de la misma empresa, y un familiar de alguien que no está en ésta.
         Insertar("DDJJ_EMPLEADOS", Con(Empleado("20-44444444-4", "OTRA SECUENCIA"), {{"Secuencia", 0}}));
-        Insertar("DDJJ_EMPLEADOS", Con(Empleado("20-55555555-5", "OTRO PERIODO"), {{"Periodo", QDate(2008, 6, 1)}}));
+        Insertar("DDJJ_EMPLEADOS",
+                 Con(Empleado("20-55555555-5", "OTRO PERIODO"), {{"Periodo", QDate(2008, 6, 1)}}));
         Insertar("EMPLEADOS_FAMILIARES", FamiliarDe("20-44444444-4", "NO VA"));
 
         const Resultado r = generar();
@@ -334,7 +346,8 @@ private slots:
         QCOMPARE(r.ruta, m_carpeta->ruta() + r.nombre);
         const QByteArray esperado = RegistroEmpresa() + RegistroResponsable("ZAPATA, ANA") +
                                     RegistroResponsable("ABALOS, LUIS") + RegistroSucursal(1, "9") +
-                                    RegistroSucursal(3, "1") + RegistroEmpleado("27-33333333-3", "ZAPATA, ANA") +
+                                    RegistroSucursal(3, "1") +
+                                    RegistroEmpleado("27-33333333-3", "ZAPATA, ANA") +
                                     RegistroFamiliar("27-33333333-3", "ZAPATA, LUZ", 2) +
                                     RegistroFamiliar("27-33333333-3", "ZAPATA, AMALIA", 1) +
                                     RegistroEmpleado("20-11111111-1", "GOMEZ, JUAN") +
@@ -354,7 +367,8 @@ private slots:
     void gruposVacios() {
         Insertar("EMPRESAS_RESPONSABLES", Responsable("ZAPATA, ANA"));
         Insertar("EMPRESAS_SUCURSALES", Sucursal("1"));
-        QCOMPARE(archivo(), RegistroEmpresa() + RegistroResponsable("ZAPATA, ANA") + RegistroSucursal(1, "1"));
+        QCOMPARE(archivo(),
+                 RegistroEmpresa() + RegistroResponsable("ZAPATA, ANA") + RegistroSucursal(1, "1"));
 
         gConexion.ejecutar(QStringLiteral("DELETE FROM EMPRESAS_RESPONSABLES"));
         gConexion.ejecutar(QStringLiteral("DELETE FROM EMPRESAS_SUCURSALES"));
@@ -368,9 +382,15 @@ private slots:
         QTest::addColumn<QString>("secuencia");
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QByteArray>("posiciones15a22");
-        QTest::newRow("mes 5, secuencia 0") << "5" << "0" << "30-12345678-9 2008-05 00.txt" << QByteArray("20080500");
-        QTest::newRow("mes 05, secuencia 12") << "05" << "12" << "30-12345678-9 2008-05 12.txt" << QByteArray("20080512");
-        QTest::newRow("mes 12, secuencia 1") << "12" << "1" << "30-12345678-9 2008-12 01.txt" << QByteArray("20081201");
+        QTest::newRow("mes 5, secuencia 0") << "5"
+                                            << "0"
+                                            << "30-12345678-9 2008-05 00.txt" << QByteArray("20080500");
+        QTest::newRow("mes 05, secuencia 12") << "05"
+                                              << "12"
+                                              << "30-12345678-9 2008-05 12.txt" << QByteArray("20080512");
+        QTest::newRow("mes 12, secuencia 1") << "12"
+                                             << "1"
+                                             << "30-12345678-9 2008-12 01.txt" << QByteArray("20081201");
     }
     void nombreDelArchivo() {
         QFETCH(QString, mes);
@@ -385,28 +405,41 @@ private slots:
 
     // Nulos y vacíos: cada campo con su regla (blancos, ceros, "00000000").
     void nulosYVacios() {
-        const QByteArray r = empleado({{"Sexo", QVariant()},      {"Calle", QVariant()},    {"Piso", ""},
-                                       {"Depto", QVariant()},     {"CodPos", ""},           {"Localidad", QVariant()},
-                                       {"Provincia", QVariant()}, {"Telefono", ""},         {"Nacio", QVariant()},
-                                       {"EstCivil", QVariant()},  {"Categoria", QVariant()}, {"Ingreso", QVariant()},
-                                       {"Egreso", ""},            {"Afiliado", 0},          {"Sueldo", QVariant()},
-                                       {"Numero", QVariant()},    {"Sucursal", 0},          {"Familiares", 0},
-                                       {"ART101A", 0},            {"ART101B", QVariant()}});
+        const QByteArray r = empleado({{"Sexo", QVariant()},
+                                       {"Calle", QVariant()},
+                                       {"Piso", ""},
+                                       {"Depto", QVariant()},
+                                       {"CodPos", ""},
+                                       {"Localidad", QVariant()},
+                                       {"Provincia", QVariant()},
+                                       {"Telefono", ""},
+                                       {"Nacio", QVariant()},
+                                       {"EstCivil", QVariant()},
+                                       {"Categoria", QVariant()},
+                                       {"Ingreso", QVariant()},
+                                       {"Egreso", ""},
+                                       {"Afiliado", 0},
+                                       {"Sueldo", QVariant()},
+                                       {"Numero", QVariant()},
+                                       {"Sucursal", 0},
+                                       {"Familiares", 0},
+                                       {"ART101A", 0},
+                                       {"ART101B", QVariant()}});
         QCOMPARE(r.size(), 288);
-        QCOMPARE(r.mid(63, 1), QByteArray(" "));              // Sexo
-        QCOMPARE(r.mid(64, 40), QByteArray(40, ' '));         // Calle
-        QCOMPARE(r.mid(104, 5), QByteArray("00000"));         // Numero
-        QCOMPARE(r.mid(109, 44), QByteArray(44, ' '));        // Piso a Localidad
-        QCOMPARE(r.mid(153, 2), QByteArray("  "));            // Provincia
-        QCOMPARE(r.mid(155, 20), QByteArray(20, ' '));        // Telefono
-        QCOMPARE(r.mid(175, 8), QByteArray("00000000"));      // Nacio
-        QCOMPARE(r.mid(183, 2), QByteArray(" 0"));            // EstCivil, Afiliado
-        QCOMPARE(r.mid(185, 10), QByteArray("0000000,00"));   // Sueldo
-        QCOMPARE(r.mid(205, 2), QByteArray("  "));            // Categoria
-        QCOMPARE(r.mid(207, 16), QByteArray(16, '0'));        // Ingreso, Egreso
-        QCOMPARE(r.mid(223, 8), QByteArray("00000000"));      // Sucursal
+        QCOMPARE(r.mid(63, 1), QByteArray(" "));                      // Sexo
+        QCOMPARE(r.mid(64, 40), QByteArray(40, ' '));                 // Calle
+        QCOMPARE(r.mid(104, 5), QByteArray("00000"));                 // Numero
+        QCOMPARE(r.mid(109, 44), QByteArray(44, ' '));                // Piso a Localidad
+        QCOMPARE(r.mid(153, 2), QByteArray("  "));                    // Provincia
+        QCOMPARE(r.mid(155, 20), QByteArray(20, ' '));                // Telefono
+        QCOMPARE(r.mid(175, 8), QByteArray("00000000"));              // Nacio
+        QCOMPARE(r.mid(183, 2), QByteArray(" 0"));                    // EstCivil, Afiliado
+        QCOMPARE(r.mid(185, 10), QByteArray("0000000,00"));           // Sueldo
+        QCOMPARE(r.mid(205, 2), QByteArray("  "));                    // Categoria
+        QCOMPARE(r.mid(207, 16), QByteArray(16, '0'));                // Ingreso, Egreso
+        QCOMPARE(r.mid(223, 8), QByteArray("00000000"));              // Sucursal
         QCOMPARE(r.mid(244, 20), QByteArray("0000000,000000000,00")); // ART101A, ART101B
-        QCOMPARE(r.mid(264, 2), QByteArray("00"));            // Familiares
+        QCOMPARE(r.mid(264, 2), QByteArray("00"));                    // Familiares
 
         // Empresa con sus textos nulos o vacíos y el resto en cero.
         gConexion.ejecutar(QStringLiteral("DELETE FROM EMPRESAS"));
@@ -423,7 +456,8 @@ private slots:
                         .linea(607));
 
         // Familiar sin nacimiento ni sexo.
-        Insertar("EMPLEADOS_FAMILIARES", Con(FamiliarDe("20-11111111-1", ""), {{"Nacio", QVariant()}, {"Sexo", QVariant()}}));
+        Insertar("EMPLEADOS_FAMILIARES",
+                 Con(FamiliarDe("20-11111111-1", ""), {{"Nacio", QVariant()}, {"Sexo", QVariant()}}));
         const QByteArray f = Lineas(Leer(generar().ruta)).value(2);
         QCOMPARE(f, Registro()
                         .en(1, "4" + L1("20-11111111-1") + "02")
@@ -477,10 +511,15 @@ private slots:
     // que no tiene forma (uno por carácter), acentos sueltos compuestos, controles como blancos.
     void windows1252() {
         QCOMPARE(EnWindows1252(QStringLiteral("Peña Ñandú €‘’“”–—…")),
-                 QByteArray("Pe\xf1" "a \xd1" "and\xfa \x80\x91\x92\x93\x94\x96\x97\x85"));
-        QCOMPARE(EnWindows1252(QStringLiteral("Ωmega 😀 Łódź")), QByteArray("?mega ? ?\xf3" "d?"));
+                 QByteArray("Pe\xf1"
+                            "a \xd1"
+                            "and\xfa \x80\x91\x92\x93\x94\x96\x97\x85"));
+        QCOMPARE(EnWindows1252(QStringLiteral("Ωmega 😀 Łódź")), QByteArray("?mega ? ?\xf3"
+                                                                           "d?"));
         QCOMPARE(EnWindows1252(QStringLiteral("Jose\u0301 Mun\u0303oz")), QByteArray("Jos\xe9 Mu\xf1oz"));
-        QCOMPARE(EnWindows1252(QStringLiteral("a\tb\rc\nd\x01" "e\u0085f")), QByteArray("a b c d e f"));
+        QCOMPARE(EnWindows1252(QStringLiteral("a\tb\rc\nd\x01"
+                                              "e\u0085f")),
+                 QByteArray("a b c d e f"));
 
         // En el registro: un nombre pegado con saltos y caracteres sin forma no corre nada.
         const QString nombre = QStringLiteral("PÉREZ\r\nJOSÉ\t😀😀 Œ ") + QStringLiteral("X").repeated(40);
@@ -500,46 +539,64 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         const QString empleado = QStringLiteral("el campo %1 del empleado 20-11111111-1 (GOMEZ, JUAN) ");
         QTest::newRow("sueldo de diez millones")
-            << "DDJJ_EMPLEADOS" << "Sueldo" << Pesos("10000000")
+            << "DDJJ_EMPLEADOS"
+            << "Sueldo" << Pesos("10000000")
             << empleado.arg("Sueldo") + "no cabe en el archivo: $ 10.000.000,00 (máximo $ 9.999.999,99).";
         QTest::newRow("aporte que redondea a diez millones")
-            << "DDJJ_EMPLEADOS" << "ART100" << Pesos("9999999,995")
-            << empleado.arg("Aporte Sindical") + "no cabe en el archivo: $ 10.000.000,00 (máximo $ 9.999.999,99).";
-        QTest::newRow("importe negativo") << "DDJJ_EMPLEADOS" << "Acuerdo" << Pesos("-5")
-                                          << empleado.arg("Acuerdo") + "no puede ser negativo: -$ 5,00.";
-        QTest::newRow("100 familiares") << "DDJJ_EMPLEADOS" << "Familiares" << QVariant(100)
-                                        << empleado.arg("Familiares") + "no cabe en el archivo: 100 (máximo 99).";
+            << "DDJJ_EMPLEADOS"
+            << "ART100" << Pesos("9999999,995")
+            << empleado.arg("Aporte Sindical") +
+                   "no cabe en el archivo: $ 10.000.000,00 (máximo $ 9.999.999,99).";
+        QTest::newRow("importe negativo")
+            << "DDJJ_EMPLEADOS"
+            << "Acuerdo" << Pesos("-5") << empleado.arg("Acuerdo") + "no puede ser negativo: -$ 5,00.";
+        QTest::newRow("100 familiares")
+            << "DDJJ_EMPLEADOS"
+            << "Familiares" << QVariant(100)
+            << empleado.arg("Familiares") + "no cabe en el archivo: 100 (máximo 99).";
         QTest::newRow("sucursal de nueve cifras")
-            << "DDJJ_EMPLEADOS" << "Sucursal" << QVariant(100000000)
+            << "DDJJ_EMPLEADOS"
+            << "Sucursal" << QVariant(100000000)
             << empleado.arg("Sucursal") + "no cabe en el archivo: 100000000 (máximo 99999999).";
         QTest::newRow("documento de nueve cifras")
-            << "DDJJ_EMPLEADOS" << "NroDoc" << QVariant(123456789)
+            << "DDJJ_EMPLEADOS"
+            << "NroDoc" << QVariant(123456789)
             << empleado.arg("Número de Documento") + "no cabe en el archivo: 123456789 (máximo 99999999).";
         QTest::newRow("número de calle de seis cifras")
-            << "DDJJ_EMPLEADOS" << "Numero" << QVariant(100000)
+            << "DDJJ_EMPLEADOS"
+            << "Numero" << QVariant(100000)
             << empleado.arg("Número") + "no cabe en el archivo: 100000 (máximo 99999).";
-        QTest::newRow("código de dos cifras") << "DDJJ_EMPLEADOS" << "EstCivil" << QVariant(10)
-                                              << empleado.arg("Estado Civil") + "debe ser de una cifra: 10.";
+        QTest::newRow("código de dos cifras")
+            << "DDJJ_EMPLEADOS"
+            << "EstCivil" << QVariant(10) << empleado.arg("Estado Civil") + "debe ser de una cifra: 10.";
         QTest::newRow("categoría de tres cifras")
-            << "DDJJ_EMPLEADOS" << "Categoria" << QVariant(100)
+            << "DDJJ_EMPLEADOS"
+            << "Categoria" << QVariant(100)
             << empleado.arg("Categoría") + "no cabe en el archivo: 100 (máximo 99).";
-        QTest::newRow("horas de dos cifras") << "DDJJ_EMPLEADOS" << "QHoras" << QVariant(50)
-                                             << empleado.arg("Jornada Mensual") + "debe tener tres cifras: 50.";
+        QTest::newRow("horas de dos cifras")
+            << "DDJJ_EMPLEADOS"
+            << "QHoras" << QVariant(50) << empleado.arg("Jornada Mensual") + "debe tener tres cifras: 50.";
         QTest::newRow("fecha guardada que no es fecha")
-            << "DDJJ_EMPLEADOS" << "Ingreso" << QVariant("2008-02-30")
+            << "DDJJ_EMPLEADOS"
+            << "Ingreso" << QVariant("2008-02-30")
             << empleado.arg("Fecha de Ingreso") + "no es una fecha válida: \"2008-02-30\".";
-        QTest::newRow("parentesco de tres cifras")
-            << "EMPLEADOS_FAMILIARES" << "Familiar" << QVariant(100)
-            << "el campo Parentesco del familiar GOMEZ, ANA del empleado 20-11111111-1 no cabe en el archivo: 100 "
-               "(máximo 99).";
+        QTest::newRow("parentesco de tres cifras") << "EMPLEADOS_FAMILIARES"
+                                                   << "Familiar" << QVariant(100)
+                                                   << "el campo Parentesco del familiar GOMEZ, ANA del "
+                                                      "empleado 20-11111111-1 no cabe en el archivo: 100 "
+                                                      "(máximo 99).";
         QTest::newRow("provincia de la empresa")
-            << "EMPRESAS" << "Provincia" << QVariant(100)
+            << "EMPRESAS"
+            << "Provincia" << QVariant(100)
             << "el campo Provincia de la Empresa 30-12345678-9 no cabe en el archivo: 100 (máximo 99).";
         QTest::newRow("sucursal de la empresa")
-            << "EMPRESAS_SUCURSALES" << "Numero" << QVariant(123456)
+            << "EMPRESAS_SUCURSALES"
+            << "Numero" << QVariant(123456)
             << "el campo Número de la Sucursal 1 no cabe en el archivo: 123456 (máximo 99999).";
-        QTest::newRow("responsable") << "EMPRESAS_RESPONSABLES" << "TipoDoc" << QVariant(12)
-                                     << "el campo Tipo de Documento del Responsable ZAPATA, ANA debe ser de una cifra: 12.";
+        QTest::newRow("responsable")
+            << "EMPRESAS_RESPONSABLES"
+            << "TipoDoc" << QVariant(12)
+            << "el campo Tipo de Documento del Responsable ZAPATA, ANA debe ser de una cifra: 12.";
     }
     void valoresQueNoCaben() {
         QFETCH(QString, tabla);
@@ -570,10 +627,17 @@ private slots:
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QString>("secuencia");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("secuencia 100") << Cuit << "5" << "100"
-                                       << "el campo Secuencia de la Declaración no cabe en el archivo: 100 (máximo 99).";
-        QTest::newRow("CUIT con barras") << "30-1234/../-9" << "5" << "1" << "el C.U.I.T. \"30-1234/../-9\" no es válido.";
-        QTest::newRow("mes 13") << Cuit << "13" << "1" << "el mes del Periodo (\"13\") debe ser de 1 a 12.";
+        QTest::newRow("secuencia 100")
+            << Cuit << "5"
+            << "100"
+            << "el campo Secuencia de la Declaración no cabe en el archivo: 100 (máximo 99).";
+        QTest::newRow("CUIT con barras") << "30-1234/../-9"
+                                         << "5"
+                                         << "1"
+                                         << "el C.U.I.T. \"30-1234/../-9\" no es válido.";
+        QTest::newRow("mes 13") << Cuit << "13"
+                                << "1"
+                                << "el mes del Periodo (\"13\") debe ser de 1 a 12.";
     }
     void datosDeLaVentana() {
         QFETCH(QString, cuit);
@@ -591,7 +655,8 @@ private slots:
     void rehusoDespuesDeEscribir() {
         TransaccionGuardia t(gConexion);
         for (int i = 0; i < 5000; ++i)
-            Insertar("DDJJ_EMPLEADOS", Empleado(QStringLiteral("20-%1-1").arg(10000000 + i), QStringLiteral("EMPLEADO")));
+            Insertar("DDJJ_EMPLEADOS",
+                     Empleado(QStringLiteral("20-%1-1").arg(10000000 + i), QStringLiteral("EMPLEADO")));
         t.confirmar();
         const QByteArray anterior = archivo();
         QVERIFY(anterior.size() > 1400000);
@@ -622,7 +687,8 @@ private slots:
 
         r = generar(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("30-00000000-0"));
         QCOMPARE(r.numeroError, ErrorSinEmpresa);
-        QCOMPARE(r.mensaje, QStringLiteral("Error:  3021 - No se encontró la Empresa de C.U.I.T. 30-00000000-0."));
+        QCOMPARE(r.mensaje,
+                 QStringLiteral("Error:  3021 - No se encontró la Empresa de C.U.I.T. 30-00000000-0."));
         QCOMPARE(r.nombre, QStringLiteral("30-00000000-0 2008-05 01.txt"));
         QVERIFY(!QFile::exists(r.ruta));
 
