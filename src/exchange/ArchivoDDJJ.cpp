@@ -546,6 +546,14 @@ QByteArray EnWindows1252(const QString& texto) {
     return b;
 }
 
+bool ExisteDeclaracion(const QString& cuit, const QDate& periodo, int secuencia) {
+    return gConexion
+               .valor(QStringLiteral(
+                          "SELECT count(*) FROM DDJJ WHERE Cuit = ? AND Periodo = ? AND Secuencia = ?"),
+                      {cuit, periodo, secuencia})
+               .toInt() > 0;
+}
+
 QString NombreArchivo(const QString& cuit, const QString& anio, const QString& mes,
                       const QString& secuencia) {
     if (!EsCuit(cuit) || !SonDigitos(anio, 4, 4) || !SonDigitos(mes, 1, 2) || !SonDigitos(secuencia, 1, 3))

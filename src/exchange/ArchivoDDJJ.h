@@ -77,6 +77,9 @@ QString NombreArchivo(const QString& cuit, const QString& anio, const QString& m
 Resultado GenerarArchivoTxt(const QString& cuit, const QString& anio, const QString& mes,
                             const QString& secuencia, const QDate& periodo, const QString& carpeta);
 
+// Si la declaración existe (su fila de DDJJ). Lanza ErrorSistema si la base falla.
+bool ExisteDeclaracion(const QString& cuit, const QDate& periodo, int secuencia);
+
 // Texto en Windows-1252 con las reglas de los campos de texto, sin cortar ni completar.
 QByteArray EnWindows1252(const QString& texto);
 

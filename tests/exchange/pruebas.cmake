@@ -4,3 +4,5 @@ castrovel_prueba(prueba_ftp LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaFtp
 castrovel_prueba(prueba_importacion_nomina LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaImportacionNomina.cpp)
 # Intercambio: el archivo de texto de la declaración.
 castrovel_prueba(prueba_archivo_ddjj LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaArchivoDDJJ.cpp)
+# Intercambio: envío de la declaración por FTP y copia con "Guardar como".
+castrovel_prueba(prueba_envio_ddjj LIB ui FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaEnvioDDJJ.cpp)
