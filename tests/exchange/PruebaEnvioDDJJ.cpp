@@ -354,7 +354,7 @@ private slots:
             QStringLiteral("El archivo \"%1\" ya existe.\n¿Desea reemplazarlo?").arg(destino);
 
         Dialogos::proximoArchivo(destino);
-        m_arnes->responder(Respuesta::No);
+        m_arnes->responder(pregunta, Respuesta::No);
         QVERIFY(!m_envio->GrabarTxtComo(declaracion()));
         QCOMPARE(m_arnes->textos(), QStringList{pregunta});
         QCOMPARE(mostrados().first().estilo, EstiloMsg::Pregunta);
@@ -362,7 +362,7 @@ private slots:
 
         m_arnes->limpiarMensajes();
         Dialogos::proximoArchivo(destino);
-        m_arnes->responder(Respuesta::Si);
+        m_arnes->responder(pregunta, Respuesta::Si);
         QVERIFY(m_envio->GrabarTxtComo(declaracion()));
         QCOMPARE(m_arnes->textos(),
                  (QStringList{pregunta,
