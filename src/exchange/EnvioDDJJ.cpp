@@ -218,7 +218,8 @@ bool EnvioDDJJ::GrabarTxtComo(const Declaracion& declaracion) {
     const QString propuesto = documentos.isEmpty() ? mArchivoTxt : documentos + u'/' + mArchivoTxt;
     const QString destino =
         Dialogos::guardarArchivo(mVentana.data(), QStringLiteral("Guardar como"), propuesto,
-                                 QStringLiteral("Archivos de texto (*.txt)"), QStringLiteral("txt"));
+                                 QStringLiteral("Archivos de texto (*.txt)"), QStringLiteral("txt"),
+                                 false); // el reemplazo lo pregunta esta rutina
     if (destino.isEmpty()) return false; // canceló: nada se copia ni se dice
 
     const QFileInfo info(destino);
