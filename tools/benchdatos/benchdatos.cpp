@@ -9,12 +9,14 @@
 //     COLLATE NOCASE, y filtrada con el like() del programa contra el LIKE de SQLite;
 //  4. el trabajo de base del arranque (IniciarSistema) sobre una base de 100 MB contra la base
 //     que se entrega;
-//  5. la actualización de sueldos de una declaración de 20.000 empleados: abrir la ventana con
+//  5. el archivo de texto de esa declaración (GenerarArchivoTxt, con los familiares) contra
+//     escribir los mismos bytes en la misma carpeta;
+//  6. la actualización de sueldos de una declaración de 20.000 empleados: abrir la ventana con
 //     su grilla llena y dibujada contra SQLite a mano con un QTableView sobre un
 //     QStandardItemModel, y grabar los 20.000 empleados cambiados contra la misma lectura y
 //     grabación por fila con sentencias preparadas de SQLite a mano.
 // Imprime medianas en milisegundos, las razones y la meta de cada una.
-//   benchdatos [--repeticiones N] [--megas M]
+//   benchdatos [--repeticiones N] [--megas M] [--solo K]   (K: sólo la medición K)
 
 #include "common/Moneda.h"
 #include "data/Conexion.h"
@@ -22,6 +24,7 @@
 #include "data/Rutinas.h"
 #include "declarations/DDJJ_Sueldos.h"
 #include "declarations/RegistroSueldos.h"
+#include "exchange/ArchivoDDJJ.h"
 #include "platform/Grilla.h"
 #include "roll/ReglasAportes.h"
 
@@ -33,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -58,6 +62,7 @@ const QString Periodo = QStringLiteral("2009-03-01");
 
 int gRepeticiones = 7;
 int gMegas = 100;
+int gSolo = 0; // 0: todas las mediciones
 
 struct Familiar {
     int familiar, tipoDoc, nroDoc, sexo;
@@ -531,7 +536,93 @@ void medirArranque(const QString& carpeta, const QVector<Empleado>& v) {
     fila("arreglo de acuerdos nulos sin índices parciales (como antes)", mediana(sinIndices), "ms", mediana(ch), "-");
 }
 
-// --- 5. actualización de sueldos
+// --- 5. archivo de texto de la declaración
+
+void escribirBytes(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size()) qFatal("escritura");
+}
+
+void escribirBytesConRenombre(const QString& ruta, const QByteArray& datos) {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit()) qFatal("escritura");
+}
+
+// Sólo leer las filas que el archivo escribe, con SQLite a mano y sin convertir nada: el piso de
+// la lectura.
+qint64 leerFilasDelArchivo(sqlite3* db) {
+    qint64 total = 0;
+    for (const char* sql : {"SELECT * FROM EMPLEADOS_FAMILIARES WHERE CUIL IN (SELECT Cuil FROM DDJJ_EMPLEADOS WHERE "
+                            "Cuit = ?1 AND Periodo = ?2 AND Secuencia = 0) ORDER BY CUIL, rowid",
+                            "SELECT * FROM DDJJ_EMPLEADOS WHERE rowid IN (SELECT rowid FROM DDJJ_EMPLEADOS WHERE Cuit = ?1 "
+                            "AND Periodo = ?2 AND Secuencia = 0) ORDER BY rowid"}) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(db));
+        sqlite3_bind_text(s, 1, Cuit.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, Periodo.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int i = 0; i < n; ++i) {
+                if (sqlite3_column_type(s, i) == SQLITE_TEXT)
+                    total += sqlite3_column_bytes(s, i) + *sqlite3_column_text(s, i);
+                else
+                    total += sqlite3_column_int64(s, i);
+            }
+        sqlite3_finalize(s);
+    }
+    return total;
+}
+
+void medirArchivoTxt(const QString& base) {
+    const QString carpeta = QFileInfo(base).absolutePath() + QStringLiteral("/archivo_txt");
+    QDir().mkpath(carpeta);
+    gConexion.abrir(base);
+    gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS (CUIT, Razon, Fantasia, Calle, Numero, Provincia, Rubro) "
+                                      "VALUES (?, 'Peña Hermanos S.A.', 'La Peña', 'Av. Rivadavia', 1234, 1, '123')"),
+                       {Cuit});
+    for (int i = 0; i < 3; ++i)
+        gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS_RESPONSABLES (CUIT, AyN, TipoDoc, NroDoc) "
+                                          "VALUES (?, 'Ibáñez, Inés', 1, ?)"),
+                           {Cuit, 20000000 + i});
+    for (int i = 0; i < 40; ++i)
+        gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS_SUCURSALES (CUIT, Sucursal, Domicilio, Numero) "
+                                          "VALUES (?, ?, 'Av. Rivadavia', 100)"),
+                           {Cuit, QString::number(i + 1)});
+    const auto generar = [&] {
+        const ArchivoDDJJ::Resultado r = ArchivoDDJJ::GenerarArchivoTxt(
+            Cuit, QStringLiteral("2009"), QStringLiteral("3"), QStringLiteral("0"), QDate(2009, 3, 1), carpeta);
+        if (!r.escrito) qFatal("%s", qPrintable(r.mensaje));
+        return r.ruta;
+    };
+    const QString ruta = generar();
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("sin archivo");
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const qsizetype familias = bytes.count("\r\n4");
+
+    sqlite3* db = abrirSqlite(base, true);
+    QVector<double> archivo, plano, renombre, lectura;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        archivo << ms([&] { generar(); });
+        lectura << ms([&] { leerFilasDelArchivo(db); });
+        plano << ms([&] { escribirBytes(carpeta + QStringLiteral("/copia.txt"), bytes); });
+        renombre << ms([&] { escribirBytesConRenombre(carpeta + QStringLiteral("/copia2.txt"), bytes); });
+    }
+    gConexion.cerrar();
+    sqlite3_close(db);
+
+    char titulo[200];
+    std::snprintf(titulo, sizeof titulo,
+                  "5. Archivo de texto de la declaración: %d empleados y %d familiares (%.1f MB)", Empleados,
+                  int(familias), double(bytes.size()) / (1024.0 * 1024.0));
+    encabezado(titulo, "escribir los mismos bytes en la misma carpeta con QFile (y con QSaveFile, que también renombra)");
+    fila("GenerarArchivoTxt contra QFile::write", mediana(archivo), "ms", mediana(plano), "<= 3, < 1000 ms");
+    fila("GenerarArchivoTxt contra QSaveFile (temporal y renombre)", mediana(archivo), "ms", mediana(renombre), "-");
+    fila("sólo leer esas filas con SQLite a mano contra QFile::write", mediana(lectura), "ms", mediana(plano), "-");
+}
+
+// --- 6. actualización de sueldos
 
 // Espera a que la vista se dibuje: la ventana está lista cuando su grilla se ve llena.
 class Pintura : public QObject {
@@ -703,7 +794,7 @@ void medirSueldos(const QString& base, const QVector<Empleado>& v) {
     }
     sqlite3_close(db);
     gConexion.cerrar();
-    encabezado("5. Actualización de sueldos de una declaración de 20.000 empleados",
+    encabezado("6. Actualización de sueldos de una declaración de 20.000 empleados",
                "SQLite a mano: QTableView sobre QStandardItemModel / lectura y grabación por fila preparadas");
     fila("abrir DDJJ_Sueldos con la grilla llena y dibujada", mediana(ventana), "ms", mediana(tabla),
          "< 1000 ms");
@@ -722,6 +813,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a[i] == u"--repeticiones") gRepeticiones = std::max(1, a[i + 1].toInt());
         if (a[i] == u"--megas") gMegas = std::max(1, a[i + 1].toInt());
+        if (a[i] == u"--solo") gSolo = a[i + 1].toInt();
     }
     QTemporaryDir carpeta;
     if (!carpeta.isValid()) qFatal("sin carpeta temporal");
@@ -729,7 +821,8 @@ int main(int argc, char** argv) {
                 qPrintable(carpeta.path()));
 
     const QVector<Empleado> v = nomina();
-    medirInsercion(carpeta.path(), v);
+    const auto medir = [](int k) { return gSolo == 0 || gSolo == k; };
+    if (medir(1)) medirInsercion(carpeta.path(), v);
 
     const QString declaracion = copiaDeLaPlantilla(carpeta.path() + QStringLiteral("/lectura"));
     {
@@ -737,9 +830,10 @@ int main(int argc, char** argv) {
         c.abrir(declaracion);
         insertarPorLaCapa(c, v);
     }
-    medirLectura(declaracion);
-    medirBuscador(declaracion);
-    medirArranque(carpeta.path(), v);
-    medirSueldos(declaracion, v);
+    if (medir(2)) medirLectura(declaracion);
+    if (medir(3)) medirBuscador(declaracion);
+    if (medir(4)) medirArranque(carpeta.path(), v);
+    if (medir(5)) medirArchivoTxt(declaracion);
+    if (medir(6)) medirSueldos(declaracion, v);
     return 0;
 }
