@@ -10,7 +10,11 @@
 //  4. el trabajo de base del arranque (IniciarSistema) sobre una base de 100 MB contra la base
 //     que se entrega;
 //  5. el archivo de texto de esa declaración (GenerarArchivoTxt, con los familiares) contra
-//     escribir los mismos bytes en la misma carpeta.
+//     escribir los mismos bytes en la misma carpeta;
+//  6. la actualización de sueldos de una declaración de 20.000 empleados: abrir la ventana con
+//     su grilla llena y dibujada contra SQLite a mano con un QTableView sobre un
+//     QStandardItemModel, y grabar los 20.000 empleados cambiados contra la misma lectura y
+//     grabación por fila con sentencias preparadas de SQLite a mano.
 // Imprime medianas en milisegundos, las razones y la meta de cada una.
 //   benchdatos [--repeticiones N] [--megas M] [--solo K]   (K: sólo la medición K)
 
@@ -18,9 +22,14 @@
 #include "data/Conexion.h"
 #include "data/Espanol.h"
 #include "data/Rutinas.h"
+#include "declarations/DDJJ_Sueldos.h"
+#include "declarations/RegistroSueldos.h"
 #include "exchange/ArchivoDDJJ.h"
+#include "platform/Grilla.h"
+#include "roll/ReglasAportes.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +39,8 @@
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -611,10 +622,193 @@ void medirArchivoTxt(const QString& base) {
     fila("sólo leer esas filas con SQLite a mano contra QFile::write", mediana(lectura), "ms", mediana(plano), "-");
 }
 
+// --- 6. actualización de sueldos
+
+// Espera a que la vista se dibuje: la ventana está lista cuando su grilla se ve llena.
+class Pintura : public QObject {
+public:
+    explicit Pintura(QWidget* viewport) { viewport->installEventFilter(this); }
+    void esperar() {
+        QElapsedTimer limite;
+        limite.start();
+        while (!m_pintada && limite.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) m_pintada = true;
+        return false;
+    }
+
+private:
+    bool m_pintada = false;
+};
+
+const char* const LeerSueldos =
+    "SELECT E.Cuil, E.AyN, Categorias.Nombre, E.Imponible, E.Acuerdo, E.Acuerdo2 FROM DDJJ_EMPLEADOS AS E "
+    "LEFT JOIN Categorias ON E.Categoria = Categorias.Codigo WHERE E.Cuit = ? AND E.Periodo = ? AND E.Secuencia = ? "
+    "ORDER BY E.Cuil";
+
+// La ventana como la abre la ventana de declaraciones, hasta que su grilla está dibujada.
+double abrirVentanaSueldos() {
+    gCuit = Cuit;
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    gPeriodo = QDate(2009, 3, 1);
+    gSecuencia = 0;
+    QElapsedTimer t;
+    t.start();
+    auto* v = new DDJJ_Sueldos;
+    Grilla* g = v->findChild<Grilla*>(QStringLiteral("vsSueldos"));
+    Pintura pintura(g->vista()->viewport());
+    v->show();
+    pintura.esperar();
+    const double tiempo = double(t.nsecsElapsed()) / 1e6;
+    if (g->MaxRows() != Empleados) qFatal("la grilla de sueldos no se llenó");
+    v->descargar();
+    delete v;
+    return tiempo;
+}
+
+QString textoSqlite(sqlite3_stmt* s, int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+}
+
+// Lo mismo a mano: SQLite, un QStandardItemModel con los textos y un QTableView dibujado.
+double abrirTablaQt(sqlite3* db) {
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, LeerSueldos, -1, &s, nullptr);
+    texto(s, 1, Cuit);
+    texto(s, 2, Periodo);
+    sqlite3_bind_int(s, 3, 0);
+    auto* modelo = new QStandardItemModel(0, 5);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const Moneda acuerdo = Moneda::desdeCrudo(sqlite3_column_int64(s, 4)) + Moneda::desdeCrudo(sqlite3_column_int64(s, 5));
+        modelo->appendRow({new QStandardItem(textoSqlite(s, 0)), new QStandardItem(textoSqlite(s, 1)),
+                           new QStandardItem(textoSqlite(s, 2)),
+                           new QStandardItem(Moneda::desdeCrudo(sqlite3_column_int64(s, 3)).conPunto(2)),
+                           new QStandardItem(acuerdo.conPunto(2))});
+    }
+    sqlite3_finalize(s);
+    auto* vista = new QTableView;
+    vista->setModel(modelo);
+    vista->resize(800, 500);
+    Pintura pintura(vista->viewport());
+    vista->show();
+    pintura.esperar();
+    const double tiempo = double(t.nsecsElapsed()) / 1e6;
+    if (modelo->rowCount() != Empleados) qFatal("la tabla de Qt no se llenó");
+    delete vista;
+    delete modelo;
+    return tiempo;
+}
+
+// Las filas de la grilla con cada sueldo cambiado en `centavos` (como las lee "&Grabar").
+QVector<RegistroSueldos::Fila> filasCambiadas(const QVector<Empleado>& v, int centavos) {
+    QVector<RegistroSueldos::Fila> f;
+    f.reserve(v.size());
+    for (const Empleado& e : v)
+        f.append({e.cuil, (Moneda::desdeCrudo(e.imponible) + Moneda::desdeCentavos(centavos)).conPunto(2).replace(u'.', u','),
+                  Moneda::desdeCrudo(e.acuerdo).conPunto(2).replace(u'.', u',')});
+    return f;
+}
+
+// La misma actualización con SQLite a mano: por fila, la lectura de lo guardado y la grabación
+// con la misma regla, en una transacción.
+void actualizarASqlite(sqlite3* db, const QVector<Empleado>& v, int centavos) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* leer = nullptr;
+    sqlite3_stmt* grabar = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Imponible, Acuerdo, Acuerdo2, QHoras, Afiliado FROM DDJJ_EMPLEADOS "
+                       "WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? AND Cuil = ?",
+                       -1, &leer, nullptr);
+    sqlite3_prepare_v2(db,
+                       "UPDATE DDJJ_EMPLEADOS SET Imponible = ?, ART100 = ?, ART101A = ?, ART101B = ?, Acuerdo = ?, "
+                       "Acuerdo2 = 0 WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? AND Cuil = ?",
+                       -1, &grabar, nullptr);
+    for (const Empleado& e : v) {
+        const Moneda sueldo = Moneda::desdeCrudo(e.imponible) + Moneda::desdeCentavos(centavos);
+        const Moneda acuerdo = Moneda::desdeCrudo(e.acuerdo);
+        texto(leer, 1, Cuit);
+        texto(leer, 2, Periodo);
+        sqlite3_bind_int(leer, 3, 0);
+        texto(leer, 4, e.cuil);
+        if (sqlite3_step(leer) != SQLITE_ROW) qFatal("sin fila");
+        const bool igual = sqlite3_column_int64(leer, 0) == sueldo.crudo() &&
+                           sqlite3_column_int64(leer, 1) + sqlite3_column_int64(leer, 2) == acuerdo.crudo();
+        const int horas = sqlite3_column_int(leer, 3);
+        const bool afiliado = sqlite3_column_int(leer, 4) != 0;
+        sqlite3_reset(leer);
+        if (igual) continue;
+        const ReglasAportes::Aportes a = ReglasAportes::AportesSueldos(sueldo, acuerdo, horas, afiliado).aportes;
+        sqlite3_bind_int64(grabar, 1, sueldo.crudo());
+        sqlite3_bind_int64(grabar, 2, a.art100.crudo());
+        sqlite3_bind_int64(grabar, 3, a.art101A.crudo());
+        sqlite3_bind_int64(grabar, 4, a.art101B.crudo());
+        sqlite3_bind_int64(grabar, 5, acuerdo.crudo());
+        texto(grabar, 6, Cuit);
+        texto(grabar, 7, Periodo);
+        sqlite3_bind_int(grabar, 8, 0);
+        texto(grabar, 9, e.cuil);
+        if (sqlite3_step(grabar) != SQLITE_DONE) qFatal("grabación: %s", sqlite3_errmsg(db));
+        sqlite3_reset(grabar);
+    }
+    sqlite3_finalize(leer);
+    sqlite3_finalize(grabar);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void medirSueldos(const QString& base, const QVector<Empleado>& v) {
+    gConexion.abrir(base);
+    sqlite3* db = abrirSqlite(base, true);
+    abrirVentanaSueldos(); // una vuelta de cada una antes: las páginas ya en memoria
+    abrirTablaQt(db);
+    QVector<double> ventana, tabla, capa, aMano, lectura, lecturaSqlite;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        ventana << abrirVentanaSueldos();
+        tabla << abrirTablaQt(db);
+        lectura << ms([&] {
+            if (RegistroSueldos::Leer(Cuit, QDate(2009, 3, 1), 0).size() != Empleados) qFatal("lectura incompleta");
+        });
+        lecturaSqlite << ms([&] {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, LeerSueldos, -1, &s, nullptr);
+            texto(s, 1, Cuit);
+            texto(s, 2, Periodo);
+            sqlite3_bind_int(s, 3, 0);
+            QVector<QStringList> filas;
+            while (sqlite3_step(s) == SQLITE_ROW)
+                filas.append({textoSqlite(s, 0), textoSqlite(s, 1), textoSqlite(s, 2),
+                              QString::number(sqlite3_column_int64(s, 3)),
+                              QString::number(sqlite3_column_int64(s, 4) + sqlite3_column_int64(s, 5))});
+            sqlite3_finalize(s);
+        });
+        // cada vuelta cambia todos los sueldos: la capa y la base a mano, con otro importe cada una
+        const QVector<RegistroSueldos::Fila> filas = filasCambiadas(v, 2 * r + 1);
+        int n = 0;
+        capa << ms([&] { n = RegistroSueldos::Actualizar(Cuit, QDate(2009, 3, 1), 0, filas); });
+        if (n != Empleados) qFatal("se actualizaron %d empleados", n);
+        aMano << ms([&] { actualizarASqlite(db, v, 2 * r + 2); });
+    }
+    sqlite3_close(db);
+    gConexion.cerrar();
+    encabezado("6. Actualización de sueldos de una declaración de 20.000 empleados",
+               "SQLite a mano: QTableView sobre QStandardItemModel / lectura y grabación por fila preparadas");
+    fila("abrir DDJJ_Sueldos con la grilla llena y dibujada", mediana(ventana), "ms", mediana(tabla),
+         "< 1000 ms");
+    fila("  su lectura: RegistroSueldos::Leer (Cursor)", mediana(lectura), "ms", mediana(lecturaSqlite), "<= 1.5");
+    fila("grabar 20.000 cambiados: RegistroSueldos::Actualizar", mediana(capa), "ms", mediana(aMano),
+         "< 1000 ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // la ventana de sueldos se mide sin pantalla
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList a = app.arguments();
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a[i] == u"--repeticiones") gRepeticiones = std::max(1, a[i + 1].toInt());
@@ -640,5 +834,6 @@ int main(int argc, char** argv) {
     if (medir(3)) medirBuscador(declaracion);
     if (medir(4)) medirArranque(carpeta.path(), v);
     if (medir(5)) medirArchivoTxt(declaracion);
+    if (medir(6)) medirSueldos(declaracion, v);
     return 0;
 }
