@@ -5,6 +5,19 @@ using P = InformePlantilla;
 InformeComposicion::InformeComposicion(const InformePlantilla& plantilla, QVector<InformeValor> formulas,
                                        QVector<Fila> filas, const QDate& hoy)
     : m_p(plantilla), m_formulas(std::move(formulas)), m_filas(std::move(filas)), m_hoy(hoy) {
+    // Columnas calculadas, en el orden en que se declaran (una puede sumar otra anterior).
+    for (int c = 0; c < m_p.columnas.size(); ++c) {
+        const P::Columna& col = m_p.columnas[c];
+        if (!col.calculada()) continue;
+        for (Fila& f : m_filas) {
+            InformeValor v;
+            for (int s : col.sumandos)
+                v = v.mas(f[s]);
+            if (col.tipo == P::TipoColumna::Importe && v.tipo() == InformeValor::Tipo::Entero)
+                v = InformeValor::importe(v.comoImporte());
+            f[c] = v;
+        }
+    }
     // Grupos y acumulados de antemano: así un encabezado ya muestra el total de su grupo.
     m_acumInforme = acumuladoVacio();
     const int niveles = int(m_p.grupos.size());
@@ -31,12 +44,15 @@ InformeComposicion::Acumulado InformeComposicion::acumuladoVacio() const {
     for (int c : m_p.columnasSumadas)
         a.sumas << (m_p.columnas[c].tipo == P::TipoColumna::Importe ? InformeValor::importe({})
                                                                     : InformeValor::entero(0));
+    a.cuentas.fill(0, m_p.columnasContadas.size());
     return a;
 }
 
 void InformeComposicion::acumular(Acumulado& a, const Fila& f) const {
     for (int s = 0; s < m_p.columnasSumadas.size(); ++s)
         a.sumas[s] = a.sumas[s].mas(f[m_p.columnasSumadas[s]]);
+    for (int c = 0; c < m_p.columnasContadas.size(); ++c)
+        if (!f[m_p.columnasContadas[c]].esNulo()) ++a.cuentas[c];
     ++a.cuenta;
 }
 
@@ -181,7 +197,8 @@ InformeValor InformeComposicion::evaluar(const P::Expresion& e, int fila, int pa
     }
     case P::Clase::Cuenta: {
         const Acumulado* a = acumuladoDe(e, fila, pagina);
-        return InformeValor::entero(a ? a->cuenta : 0);
+        if (!a) return InformeValor::entero(0);
+        return InformeValor::entero(e.indice >= 0 ? a->cuentas[e.suma] : a->cuenta);
     }
     case P::Clase::Pagina:
         return InformeValor::entero(pagina + 1);
@@ -196,6 +213,7 @@ InformeValor InformeComposicion::evaluar(const P::Expresion& e, int fila, int pa
 bool InformeComposicion::cumple(const P::Condicion& c, int fila, int pagina) const {
     if (!c.activa) return true;
     const InformeValor v = evaluar(c.expresion, fila, pagina);
+    if (c.nulo) return v.esNulo() == (c.operador == P::Operador::Igual);
     switch (c.operador) {
     case P::Operador::Verdadero:
         if (v.esNulo()) return false;

@@ -24,6 +24,7 @@ public:
     };
     struct Acumulado {
         QVector<InformeValor> sumas; // en el orden de columnasSumadas
+        QVector<qint64> cuentas;     // valores no nulos, en el orden de columnasContadas
         qint64 cuenta = 0;
     };
     struct Pagina {
@@ -37,6 +38,7 @@ public:
         int pagina = 0;
     };
 
+    // Las filas traen una celda por columna del modelo; las de las columnas calculadas se llenan aquí.
     InformeComposicion(const InformePlantilla& plantilla, QVector<InformeValor> formulas, QVector<Fila> filas,
                        const QDate& hoy = QDate::currentDate());
 
