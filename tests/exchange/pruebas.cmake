@@ -2,3 +2,7 @@
 castrovel_prueba(prueba_ftp LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaFtp.cpp)
 # Intercambio: importación de la nómina desde los dos formatos de archivo.
 castrovel_prueba(prueba_importacion_nomina LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaImportacionNomina.cpp)
+
+# Intercambio: informes de la declaración (filas de RPTEMPLEADOS y fórmulas; impresión a PDF).
+castrovel_prueba(prueba_registro_informes_ddjj LIB core FUENTES
+  ${CMAKE_CURRENT_LIST_DIR}/PruebaRegistroInformesDDJJ.cpp ${CMAKE_CURRENT_LIST_DIR}/DatosInformesDDJJ.cpp)
