@@ -80,20 +80,21 @@ void InformeDibujo::revisar() const {
 void InformeDibujo::dibujar(QPainter& p, int pagina, double dpi) const {
     const double k = dpi / 25.4;
     const InformeComposicion::Pagina& pag = m_c.pagina(pagina);
+    Pagina estado;
     p.save();
     for (const InformeComposicion::Colocada& c : pag.bandas)
-        dibujarBanda(p, *c.banda, c.y, c.fila, pagina, k);
+        dibujarBanda(p, estado, *c.banda, c.y, c.fila, pagina, k);
     double y = m_p.pagina.height() - m_p.margenAbajo - m_c.altoPiePagina();
     const int fila = pag.ultimaFila >= 0 ? pag.ultimaFila : (m_c.filas() > 0 ? m_c.filas() - 1 : -1);
     for (const P::Banda& b : m_p.piesPagina) {
         if (!m_c.cumple(b.condicion, fila, pagina)) continue;
-        dibujarBanda(p, b, y, fila, pagina, k);
+        dibujarBanda(p, estado, b, y, fila, pagina, k);
         y += b.alto;
     }
     p.restore();
 }
 
-void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int fila, int pagina,
+void InformeDibujo::dibujarBanda(QPainter& p, Pagina& pag, const P::Banda& b, double y, int fila, int pagina,
                                  double k) const {
     const double x0 = m_p.margenIzquierdo;
     for (const P::Elemento& e : b.elementos) {
@@ -104,13 +105,17 @@ void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int f
             const QString t = m_c.texto(e.partes, fila, pagina);
             if (t.isEmpty()) break;
             const QFont& f = fuente(e);
-            p.setFont(f);
+            if (!pag.conLetra || pag.letra != f) {
+                p.setFont(f);
+                pag.letra = f;
+                pag.conLetra = true;
+            }
             p.setPen(e.estilo.color);
             if (e.estilo.multilinea) {
                 p.drawText(r, int(e.estilo.alineacion) | Qt::TextWordWrap, t);
             } else {
                 // una línea: se mide una vez y se dibuja en su línea de base (sin armar párrafo)
-                const QFontMetricsF fm(f, p.device());
+                const QFontMetricsF& fm = pag.medidas.try_emplace(&e, f, p.device()).first->second;
                 QString linea = t;
                 double ancho = fm.horizontalAdvance(linea);
                 if (ancho > r.width()) {

@@ -9,7 +9,10 @@
 #include "platform/InformeComposicion.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+
+#include <unordered_map>
 
 class QPainter;
 
@@ -25,8 +28,16 @@ public:
     void dibujar(QPainter& pintor, int pagina, double dpi) const;
 
 private:
-    void dibujarBanda(QPainter& p, const InformePlantilla::Banda& b, double y, int fila, int pagina,
-                      double k) const;
+    // Lo que se repite en las filas de una página: medidas de cada letra en el dispositivo y la
+    // letra puesta en el pintor (así no se vuelven a armar en cada campo).
+    struct Pagina {
+        std::unordered_map<const InformePlantilla::Elemento*, QFontMetricsF> medidas;
+        QFont letra;
+        bool conLetra = false;
+    };
+
+    void dibujarBanda(QPainter& p, Pagina& pag, const InformePlantilla::Banda& b, double y, int fila,
+                      int pagina, double k) const;
     void dibujarBarras(QPainter& p, const InformePlantilla::Elemento& e, const QRectF& r, int fila,
                        int pagina, double k) const;
     const QFont& fuente(const InformePlantilla::Elemento& e) const;
