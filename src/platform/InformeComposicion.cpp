@@ -59,7 +59,7 @@ void InformeComposicion::acumular(Acumulado& a, const Fila& f) const {
 double InformeComposicion::altoVisible(const QList<P::Banda>& bandas, int fila) const {
     double alto = 0;
     for (const P::Banda& b : bandas)
-        if (cumple(b.condicion, fila, paginas() - 1)) alto += b.alto;
+        if (b.repetir != P::Banda::Repetir::Solo && cumple(b.condicion, fila, paginas() - 1)) alto += b.alto;
     return alto;
 }
 
@@ -97,7 +97,7 @@ void InformeComposicion::componer() {
             bool nueva = false;
             for (int g = cambia; g < niveles && i > 0; ++g)
                 nueva = nueva || m_p.grupos[g].paginaNueva;
-            if (nueva && m_y > m_inicioContenido) abrirPagina(i);
+            if (nueva && m_y > m_inicioContenido) abrirPagina(i, cambia);
             // los encabezados no quedan solos al pie: van con el primer detalle
             double juntos = 0;
             for (int g = cambia; g < niveles; ++g)
@@ -109,11 +109,11 @@ void InformeComposicion::componer() {
                 }
             if (m_saltoPendiente || (m_y + juntos > m_abajo && m_y > m_inicioContenido)) {
                 m_saltoPendiente = false;
-                abrirPagina(i);
+                abrirPagina(i, cambia);
             }
             for (int g = cambia; g < niveles; ++g) {
                 for (const P::Banda& b : m_p.grupos[g].encabezados)
-                    colocar(b, i);
+                    if (b.repetir != P::Banda::Repetir::Solo) colocar(b, i);
                 if (g == 0) {
                     const InformeValor clave = m_filas[i][m_p.grupos[0].columna];
                     m_indiceGrupos.push_back(
@@ -136,7 +136,7 @@ void InformeComposicion::componer() {
         colocar(b, n - 1);
 }
 
-void InformeComposicion::abrirPagina(int fila) {
+void InformeComposicion::abrirPagina(int fila, int repetidos) {
     Pagina p;
     p.acumulado = acumuladoVacio();
     m_paginas.push_back(std::move(p));
@@ -145,6 +145,29 @@ void InformeComposicion::abrirPagina(int fila) {
     m_encabezadoPuesto = false;
     m_saltoPendiente = false;
     if (!m_enEncabezadoInforme) ponerEncabezadosPagina(fila);
+    // los grupos que siguen de la página anterior, con sus encabezados marcados para repetir
+    if (fila < 0) return;
+    for (int g = 0; g < repetidos; ++g)
+        for (const P::Banda& b : m_p.grupos[g].encabezados) {
+            if (b.repetir == P::Banda::Repetir::No || !cumple(b.condicion, fila, paginas() - 1)) continue;
+            m_paginas.last().bandas.push_back({&b, m_y, fila});
+            m_y += b.alto;
+        }
+    m_inicioContenido = m_y;
+}
+
+// Cuántos grupos (desde el más externo) siguen abiertos cuando se coloca la banda.
+int InformeComposicion::gruposAbiertos(const P::Banda& b) const {
+    switch (b.clase) {
+    case P::ClaseBanda::Detalle:
+        return int(m_p.grupos.size());
+    case P::ClaseBanda::PieGrupo:
+        return b.grupo + 1;
+    case P::ClaseBanda::EncabezadoGrupo:
+        return b.grupo;
+    default:
+        return 0;
+    }
 }
 
 void InformeComposicion::ponerEncabezadosPagina(int fila) {
@@ -159,10 +182,10 @@ void InformeComposicion::ponerEncabezadosPagina(int fila) {
 
 void InformeComposicion::colocar(const P::Banda& b, int fila) {
     if (!cumple(b.condicion, fila, paginas() - 1)) return;
-    if ((m_saltoPendiente || b.saltoAntes) && m_y > m_inicioContenido) abrirPagina(fila);
+    if ((m_saltoPendiente || b.saltoAntes) && m_y > m_inicioContenido) abrirPagina(fila, gruposAbiertos(b));
     m_saltoPendiente = false;
     // una banda más alta que la página entera se pone igual (recortada) en una página propia
-    if (m_y + b.alto > m_abajo + 1e-9 && m_y > m_inicioContenido) abrirPagina(fila);
+    if (m_y + b.alto > m_abajo + 1e-9 && m_y > m_inicioContenido) abrirPagina(fila, gruposAbiertos(b));
     m_paginas.last().bandas.push_back({&b, m_y, fila});
     m_y += b.alto;
     if (b.saltoDespues) m_saltoPendiente = true;

@@ -57,12 +57,15 @@ public:
 
 private:
     void componer();
-    void abrirPagina(int fila);
+    // `repetidos`: los grupos (desde el más externo) que siguen en la página nueva y repiten
+    // sus encabezados marcados.
+    void abrirPagina(int fila, int repetidos = 0);
     void ponerEncabezadosPagina(int fila);
     void colocar(const InformePlantilla::Banda& b, int fila);
     void acumular(Acumulado& a, const Fila& f) const;
     Acumulado acumuladoVacio() const;
     double altoVisible(const QList<InformePlantilla::Banda>& bandas, int fila) const;
+    int gruposAbiertos(const InformePlantilla::Banda& b) const;
     const Acumulado* acumuladoDe(const InformePlantilla::Expresion& e, int fila, int pagina) const;
 
     const InformePlantilla& m_p;

@@ -321,11 +321,22 @@ private:
     // --- bandas y elementos
     P::Banda leerBanda(P::ClaseBanda clase, int grupo) {
         permitir({"alto", "saltoAntes", "saltoDespues", "si", "igual", "distinto", "menor", "mayor",
-                  "menorIgual", "mayorIgual", "nulo"});
+                  "menorIgual", "mayorIgual", "nulo", "repetir"});
         P::Banda b;
         b.clase = clase;
         b.grupo = grupo;
         b.alto = medida("alto", true);
+        if (tiene("repetir")) {
+            if (clase != P::ClaseBanda::EncabezadoGrupo)
+                falla(QStringLiteral("sólo el encabezado de un grupo lleva 'repetir'"));
+            const QString r = atr("repetir");
+            if (r == u"si" || r == u"sí")
+                b.repetir = P::Banda::Repetir::Si;
+            else if (r == u"solo")
+                b.repetir = P::Banda::Repetir::Solo;
+            else if (r != u"no")
+                falla(QStringLiteral("'repetir' debe ser \"si\", \"no\" o \"solo\""));
+        }
         b.saltoAntes = siNo("saltoAntes", false);
         b.saltoDespues = siNo("saltoDespues", false);
         b.condicion = condicion(b);

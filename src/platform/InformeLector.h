@@ -19,7 +19,8 @@
 //     <encabezadoInforme alto="30"> ... </encabezadoInforme>   una vez, al principio
 //     <encabezadoPagina alto="10"> ... </encabezadoPagina>     arriba de cada página
 //     <grupo columna="Sucursal" paginaNueva="no">              los grupos se anidan adentro
-//       <encabezado alto="8"> ... </encabezado>
+//       <encabezado alto="8" repetir="no"> ... </encabezado>   repetir="si": también arriba de
+//                                 cada página en que el grupo sigue; "solo": sólo en ésas
 //       <pie alto="8"> ... </pie>
 //     </grupo>
 //     <detalle alto="5"> ... </detalle>                        una por fila (puede haber varias)

@@ -90,6 +90,10 @@ public:
         double alto = 0;
         bool saltoAntes = false; // empieza en una página nueva (salvo al principio de una página)
         bool saltoDespues = false;
+        // Encabezado de grupo arriba de cada página en que su grupo sigue de la anterior: No sólo
+        // al empezar el grupo, Si también al seguir, Solo sólo al seguir ("continúa").
+        enum class Repetir { No, Si, Solo };
+        Repetir repetir = Repetir::No;
         QVector<Elemento> elementos;
         Condicion condicion;
     };

@@ -190,6 +190,8 @@ private slots:
         QVERIFY(todo.contains(QStringLiteral("Sin empleados en esta declaración.")));
         // la 001 sigue en la página 2 con los títulos repetidos
         QVERIFY(paginas[0].contains(QStringLiteral("EMPLEADO 00, CENTRO")));
+        QVERIFY(paginas[1].contains(QStringLiteral("Sucursal 001 (continúa)")));
+        QVERIFY(!paginas[0].contains(QStringLiteral("(continúa)")));
         QVERIFY(paginas[1].contains(QStringLiteral("EMPLEADO 69, CENTRO")) ||
                 paginas[2].contains(QStringLiteral("EMPLEADO 69, CENTRO")));
         // totales por sucursal y generales

@@ -247,6 +247,8 @@ private slots:
             << 1 << "no agrupa";
         QTest::newRow("nulo con otra comparación")
             << modelo("<detalle alto=\"5\" si=\"columna:Cant\" nulo=\"si\" igual=\"2\"/>") << 1 << "'nulo'";
+        QTest::newRow("repetir en un detalle")
+            << modelo("<detalle alto=\"5\" repetir=\"si\"/>") << 1 << "repetir";
         QTest::newRow("nulo sin si") << modelo("<detalle alto=\"5\" nulo=\"si\"/>") << 1 << "'si'";
         QTest::newRow("tabla con comillas")
             << QByteArray("<informe><datos tabla='T\" OR 1=1'><columna nombre=\"A\"/></datos></informe>") << 1
@@ -445,6 +447,33 @@ private slots:
         QCOMPARE(c.texto(pie.elementos[0].partes, 3, 0), QStringLiteral("1"));
         QCOMPARE(c.texto(pie.elementos[1].partes, 3, 0), QStringLiteral("$ 0,01"));
         QCOMPARE(c.texto(colocadas[6].banda->elementos[0].partes, 3, 0), QStringLiteral("2"));
+    }
+
+    // Un grupo que sigue en la página siguiente repite arriba sus encabezados marcados ("solo":
+    // sólo ahí); uno que empieza en la página nueva no.
+    void composicionEncabezadoRepetido() {
+        const P p =
+            InformeLector::leer(modelo("<encabezadoPagina alto=\"10\"/>"
+                                       "<grupo columna=\"Grupo\"><encabezado alto=\"10\"/>"
+                                       "<encabezado alto=\"5\" repetir=\"solo\"/><pie alto=\"10\"/></grupo>"
+                                       "<detalle alto=\"10\"/><piePagina alto=\"10\"/>"),
+                                QStringLiteral("Prueba.rpt"));
+        const InformeComposicion c(
+            p, {},
+            filas(
+                {{"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"b", 0, 0}}));
+        QCOMPARE(c.paginas(), 2);
+        QCOMPARE(bandas(c, 0), QStringLiteral("EP0 EG0 D0 D1 D2 D3 D4"));
+        QCOMPARE(bandas(c, 1), QStringLiteral("EP5 EG5 D5 PG5 EG6 D6 PG6"));
+        QCOMPARE(c.pagina(1).bandas[1].banda->repetir, P::Banda::Repetir::Solo);
+        QCOMPARE(c.pagina(1).bandas[1].y, 20.0); // abajo del encabezado de página
+        QCOMPARE(c.pagina(1).bandas[4].banda->repetir, P::Banda::Repetir::No);
+
+        // el pie del grupo que pasa solo a la página siguiente también lleva el encabezado
+        const InformeComposicion d(p, {},
+                                   filas({{"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}}));
+        QCOMPARE(bandas(d, 0), QStringLiteral("EP0 EG0 D0 D1 D2 D3 D4"));
+        QCOMPARE(bandas(d, 1), QStringLiteral("EP4 EG4 PG4"));
     }
 
     void composicionSinFilas() {
