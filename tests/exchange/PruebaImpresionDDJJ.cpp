@@ -12,9 +12,14 @@
 #include "data/Rutinas.h"
 #include "exchange/InformesDDJJ.h"
 #include "platform/ControlInforme.h"
+#include "platform/Formulario.h"
+#include "platform/InformeVistaPrevia.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,6 +218,39 @@ private slots:
         QVERIFY(ultima.contains(QStringLiteral("TOTAL A DEPOSITAR")));
         QVERIFY(ultima.contains(QStringLiteral("$ 4.635,83")));
         QVERIFY(ultima.contains(QStringLiteral("Declaro bajo juramento")));
+    }
+
+    // Sin la costura, el informe va a la vista previa, modal sobre la ventana, maximizada, con el
+    // botón de imprimir y la lista de sucursales; las filas se borran después de cerrarla.
+    void declaracionAVistaPrevia() {
+        nominaConSucursales();
+        QWidget ventana;
+        ControlInforme control(&ventana);
+        int paginas = 0, filasAbierta = 0;
+        QStringList grupos;
+        bool sobreLaVentana = false, maximizada = false, conImprimir = false;
+        Formulario::setManejadorModal([&](Formulario& f) {
+            auto* v = qobject_cast<InformeVistaPrevia*>(&f);
+            QVERIFY(v);
+            sobreLaVentana = v->parentWidget() == &ventana;
+            maximizada = v->isMaximized();
+            conImprimir = v->findChild<QPushButton*>(QStringLiteral("cmdImprimir"))->isVisibleTo(v);
+            paginas = v->findChild<QLabel*>(QStringLiteral("lblPaginas"))->text().mid(3).toInt();
+            auto* lista = v->findChild<QListWidget*>(QStringLiteral("lstGrupos"));
+            for (int i = 0; i < lista->count(); ++i)
+                grupos << lista->item(i)->text();
+            filasAbierta = filasDeTrabajo();
+            v->descargar();
+        });
+        const Resultado r = imprimir(0, control);
+        Formulario::setManejadorModal(nullptr);
+        QCOMPARE(r, Resultado::Impreso);
+        QVERIFY(sobreLaVentana && maximizada && conImprimir);
+        QCOMPARE(paginas, 4);
+        QCOMPARE(grupos, (QStringList{"(sin dato)", "001", "002", "003"}));
+        QCOMPARE(filasAbierta, 74 + 3);
+        QCOMPARE(filasDeTrabajo(), 0);
+        QCOMPARE(m_mensajes->textos(), QStringList());
     }
 
     // Los datos incompletos: los empleados a los que les falta algo, por CUIL, con FALTA donde
