@@ -258,6 +258,12 @@ int main(int argc, char** argv) {
     const bool totalBien = ultima.contains(QStringLiteral("TOTAL A DEPOSITAR")) &&
                            ultima.contains(Formatos::pesos(total)) &&
                            ultima.contains(QStringLiteral("Página %1 de %1").arg(paginas));
+    // VER_PDF=carpeta: deja una copia de los dos PDF para mirarlos
+    if (const QString ver = qEnvironmentVariable("VER_PDF"); !ver.isEmpty())
+        for (const char* n : {"RptDDJJ.pdf", "RptDDJJ_Incompleto.pdf"}) {
+            QFile::remove(ver + QStringLiteral("/20000_") + QLatin1String(n));
+            QFile::copy(dir.filePath(QLatin1String(n)), ver + QStringLiteral("/20000_") + QLatin1String(n));
+        }
     const int quedan = gConexion.valor(QStringLiteral("SELECT count(*) FROM RPTEMPLEADOS")).toInt();
 
     const double f = mediana(filas), l = mediana(liberar), c = mediana(copia), b = mediana(borrado);
