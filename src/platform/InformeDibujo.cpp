@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <optional>
+
 using P = InformePlantilla;
 
 namespace {
@@ -94,6 +96,11 @@ void InformeDibujo::dibujar(QPainter& p, int pagina, double dpi) const {
     p.restore();
 }
 
+bool InformeDibujo::esNumero(const P::Elemento& e, int fila, int pagina) const {
+    return e.partes.size() == 1 && e.partes[0].calculada &&
+           m_c.evaluar(e.partes[0].expresion, fila, pagina).esNumero();
+}
+
 void InformeDibujo::dibujarBanda(QPainter& p, Pagina& pag, const P::Banda& b, double y, int fila, int pagina,
                                  double k) const {
     const double x0 = m_p.margenIzquierdo;
@@ -115,13 +122,29 @@ void InformeDibujo::dibujarBanda(QPainter& p, Pagina& pag, const P::Banda& b, do
                 p.drawText(r, int(e.estilo.alineacion) | Qt::TextWordWrap, t);
             } else {
                 // una línea: se mide una vez y se dibuja en su línea de base (sin armar párrafo)
-                const QFontMetricsF& fm = pag.medidas.try_emplace(&e, f, p.device()).first->second;
+                const QFontMetricsF* medidas = &pag.medidas.try_emplace(&e, f, p.device()).first->second;
+                std::optional<QFontMetricsF> achicada;
                 QString linea = t;
-                double ancho = fm.horizontalAdvance(linea);
+                double ancho = medidas->horizontalAdvance(linea);
                 if (ancho > r.width()) {
-                    linea = recortado(t, fm, r.width());
-                    ancho = fm.horizontalAdvance(linea);
+                    if (esNumero(e, fila, pagina)) {
+                        // un número no se corta (mostraría otro importe): va entero, con letra más chica
+                        QFont g(f);
+                        double puntos = f.pointSizeF() * r.width() / ancho;
+                        for (int i = 0; i < 8 && ancho > r.width() && puntos > 1; ++i, puntos *= 0.97) {
+                            g.setPointSizeF(puntos);
+                            achicada.emplace(g, p.device());
+                            ancho = achicada->horizontalAdvance(linea);
+                        }
+                        medidas = &*achicada;
+                        p.setFont(g);
+                        pag.conLetra = false;
+                    } else {
+                        linea = recortado(t, *medidas, r.width());
+                        ancho = medidas->horizontalAdvance(linea);
+                    }
                 }
+                const QFontMetricsF& fm = *medidas;
                 const Qt::Alignment a = e.estilo.alineacion;
                 double x = r.left();
                 if (a & Qt::AlignRight)

@@ -5,6 +5,8 @@
 // van en puntos tipográficos (el dispositivo debe tener esa misma resolución lógica: QPdfWriter,
 // QPrinter, o una QImage con sus puntos por metro). Sin ajuste de letra a la grilla de píxeles,
 // así un texto ocupa lo mismo en la pantalla que en el papel. Las barras son rectángulos exactos.
+// Un texto de una línea que no entra en su ancho se corta al final; un número no (se leería otro
+// importe): se dibuja entero con la letra achicada hasta que entre.
 
 #include "platform/InformeComposicion.h"
 
@@ -41,6 +43,8 @@ private:
     void dibujarBarras(QPainter& p, const InformePlantilla::Elemento& e, const QRectF& r, int fila,
                        int pagina, double k) const;
     const QFont& fuente(const InformePlantilla::Elemento& e) const;
+    // Un campo que muestra un número (una sola parte calculada, de valor numérico).
+    bool esNumero(const InformePlantilla::Elemento& e, int fila, int pagina) const;
 
     const InformeComposicion& m_c;
     const InformePlantilla& m_p;
