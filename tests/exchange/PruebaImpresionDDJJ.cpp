@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -228,7 +229,8 @@ private slots:
         ControlInforme control(&ventana);
         int paginas = 0, filasAbierta = 0;
         QStringList grupos;
-        bool sobreLaVentana = false, maximizada = false, conImprimir = false;
+        bool sobreLaVentana = false, maximizada = false, conImprimir = false, relojAntes = false,
+             relojDespues = true;
         Formulario::setManejadorModal([&](Formulario& f) {
             auto* v = qobject_cast<InformeVistaPrevia*>(&f);
             QVERIFY(v);
@@ -240,12 +242,18 @@ private slots:
             for (int i = 0; i < lista->count(); ++i)
                 grupos << lista->item(i)->text();
             filasAbierta = filasDeTrabajo();
+            // el reloj de arena se quita en cuanto corre el ciclo de eventos de la vista previa
+            relojAntes = QGuiApplication::overrideCursor() != nullptr;
+            QCoreApplication::processEvents();
+            relojDespues = QGuiApplication::overrideCursor() != nullptr;
             v->descargar();
         });
         const Resultado r = imprimir(0, control);
         Formulario::setManejadorModal(nullptr);
         QCOMPARE(r, Resultado::Impreso);
         QVERIFY(sobreLaVentana && maximizada && conImprimir);
+        QVERIFY(relojAntes && !relojDespues);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(paginas, 4);
         QCOMPARE(grupos, (QStringList{"(sin dato)", "001", "002", "003"}));
         QCOMPARE(filasAbierta, 74 + 3);
@@ -312,6 +320,7 @@ private slots:
         ControlInforme control;
         ControlInforme::setRegistro(true);
         QCOMPARE(imprimir(0, control), Resultado::FallaImpresion);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(m_mensajes->mostrados().size(), 1);
         const MensajesDePrueba::Mensaje m = m_mensajes->ultimo();
         QCOMPARE(m.texto, control.ultimoError());
@@ -338,6 +347,7 @@ private slots:
             m_mensajes->limpiar();
         }
         QCOMPARE(imprimir(2, control), Resultado::Nada);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(ControlInforme::impresiones().size(), 0);
         QCOMPARE(indiceGuardado(), antes);
         QCOMPARE(filasDeTrabajo(), 0);
