@@ -63,16 +63,26 @@ Resultado ImprimirDDJJ(int Index, ControlInforme& CrystalReport1, const QString&
     for (int i = 0; i < p.formulas.size(); ++i)
         CrystalReport1.setFormula(i, p.formulas[i]);
 
+    // las filas se borran al volver de la impresión, termine como termine
+    auto liberar = [&p] {
+        try {
+            IndicesInforme::LiberarIndice(p.indice);
+        } catch (const ErrorSistema& e) {
+            MsgBox(e.texto());
+        }
+    };
     reloj.soltarAlMostrar();
-    const int codigo = CrystalReport1.imprimir();
+    int codigo = 0;
+    try {
+        codigo = CrystalReport1.imprimir();
+    } catch (...) {
+        reloj.soltar();
+        liberar();
+        throw;
+    }
     reloj.soltar();
     if (codigo != 0) MsgBox(CrystalReport1.ultimoError());
-
-    try {
-        IndicesInforme::LiberarIndice(p.indice);
-    } catch (const ErrorSistema& e) {
-        MsgBox(e.texto());
-    }
+    liberar();
     return codigo == 0 ? Resultado::Impreso : Resultado::FallaImpresion;
 }
 
