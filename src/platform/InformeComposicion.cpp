@@ -5,6 +5,19 @@ using P = InformePlantilla;
 InformeComposicion::InformeComposicion(const InformePlantilla& plantilla, QVector<InformeValor> formulas,
                                        QVector<Fila> filas, const QDate& hoy)
     : m_p(plantilla), m_formulas(std::move(formulas)), m_filas(std::move(filas)), m_hoy(hoy) {
+    // Columnas calculadas, en el orden en que se declaran (una puede sumar otra anterior).
+    for (int c = 0; c < m_p.columnas.size(); ++c) {
+        const P::Columna& col = m_p.columnas[c];
+        if (!col.calculada()) continue;
+        for (Fila& f : m_filas) {
+            InformeValor v;
+            for (int s : col.sumandos)
+                v = v.mas(f[s]);
+            if (col.tipo == P::TipoColumna::Importe && v.tipo() == InformeValor::Tipo::Entero)
+                v = InformeValor::importe(v.comoImporte());
+            f[c] = v;
+        }
+    }
     // Grupos y acumulados de antemano: así un encabezado ya muestra el total de su grupo.
     m_acumInforme = acumuladoVacio();
     const int niveles = int(m_p.grupos.size());
@@ -31,19 +44,22 @@ InformeComposicion::Acumulado InformeComposicion::acumuladoVacio() const {
     for (int c : m_p.columnasSumadas)
         a.sumas << (m_p.columnas[c].tipo == P::TipoColumna::Importe ? InformeValor::importe({})
                                                                     : InformeValor::entero(0));
+    a.cuentas.fill(0, m_p.columnasContadas.size());
     return a;
 }
 
 void InformeComposicion::acumular(Acumulado& a, const Fila& f) const {
     for (int s = 0; s < m_p.columnasSumadas.size(); ++s)
         a.sumas[s] = a.sumas[s].mas(f[m_p.columnasSumadas[s]]);
+    for (int c = 0; c < m_p.columnasContadas.size(); ++c)
+        if (!f[m_p.columnasContadas[c]].esNulo()) ++a.cuentas[c];
     ++a.cuenta;
 }
 
 double InformeComposicion::altoVisible(const QList<P::Banda>& bandas, int fila) const {
     double alto = 0;
     for (const P::Banda& b : bandas)
-        if (cumple(b.condicion, fila, paginas() - 1)) alto += b.alto;
+        if (b.repetir != P::Banda::Repetir::Solo && cumple(b.condicion, fila, paginas() - 1)) alto += b.alto;
     return alto;
 }
 
@@ -81,7 +97,7 @@ void InformeComposicion::componer() {
             bool nueva = false;
             for (int g = cambia; g < niveles && i > 0; ++g)
                 nueva = nueva || m_p.grupos[g].paginaNueva;
-            if (nueva && m_y > m_inicioContenido) abrirPagina(i);
+            if (nueva && m_y > m_inicioContenido) abrirPagina(i, cambia);
             // los encabezados no quedan solos al pie: van con el primer detalle
             double juntos = 0;
             for (int g = cambia; g < niveles; ++g)
@@ -93,11 +109,11 @@ void InformeComposicion::componer() {
                 }
             if (m_saltoPendiente || (m_y + juntos > m_abajo && m_y > m_inicioContenido)) {
                 m_saltoPendiente = false;
-                abrirPagina(i);
+                abrirPagina(i, cambia);
             }
             for (int g = cambia; g < niveles; ++g) {
                 for (const P::Banda& b : m_p.grupos[g].encabezados)
-                    colocar(b, i);
+                    if (b.repetir != P::Banda::Repetir::Solo) colocar(b, i);
                 if (g == 0) {
                     const InformeValor clave = m_filas[i][m_p.grupos[0].columna];
                     m_indiceGrupos.push_back(
@@ -120,7 +136,7 @@ void InformeComposicion::componer() {
         colocar(b, n - 1);
 }
 
-void InformeComposicion::abrirPagina(int fila) {
+void InformeComposicion::abrirPagina(int fila, int repetidos) {
     Pagina p;
     p.acumulado = acumuladoVacio();
     m_paginas.push_back(std::move(p));
@@ -129,6 +145,29 @@ void InformeComposicion::abrirPagina(int fila) {
     m_encabezadoPuesto = false;
     m_saltoPendiente = false;
     if (!m_enEncabezadoInforme) ponerEncabezadosPagina(fila);
+    // los grupos que siguen de la página anterior, con sus encabezados marcados para repetir
+    if (fila < 0) return;
+    for (int g = 0; g < repetidos; ++g)
+        for (const P::Banda& b : m_p.grupos[g].encabezados) {
+            if (b.repetir == P::Banda::Repetir::No || !cumple(b.condicion, fila, paginas() - 1)) continue;
+            m_paginas.last().bandas.push_back({&b, m_y, fila});
+            m_y += b.alto;
+        }
+    m_inicioContenido = m_y;
+}
+
+// Cuántos grupos (desde el más externo) siguen abiertos cuando se coloca la banda.
+int InformeComposicion::gruposAbiertos(const P::Banda& b) const {
+    switch (b.clase) {
+    case P::ClaseBanda::Detalle:
+        return int(m_p.grupos.size());
+    case P::ClaseBanda::PieGrupo:
+        return b.grupo + 1;
+    case P::ClaseBanda::EncabezadoGrupo:
+        return b.grupo;
+    default:
+        return 0;
+    }
 }
 
 void InformeComposicion::ponerEncabezadosPagina(int fila) {
@@ -143,10 +182,10 @@ void InformeComposicion::ponerEncabezadosPagina(int fila) {
 
 void InformeComposicion::colocar(const P::Banda& b, int fila) {
     if (!cumple(b.condicion, fila, paginas() - 1)) return;
-    if ((m_saltoPendiente || b.saltoAntes) && m_y > m_inicioContenido) abrirPagina(fila);
+    if ((m_saltoPendiente || b.saltoAntes) && m_y > m_inicioContenido) abrirPagina(fila, gruposAbiertos(b));
     m_saltoPendiente = false;
     // una banda más alta que la página entera se pone igual (recortada) en una página propia
-    if (m_y + b.alto > m_abajo + 1e-9 && m_y > m_inicioContenido) abrirPagina(fila);
+    if (m_y + b.alto > m_abajo + 1e-9 && m_y > m_inicioContenido) abrirPagina(fila, gruposAbiertos(b));
     m_paginas.last().bandas.push_back({&b, m_y, fila});
     m_y += b.alto;
     if (b.saltoDespues) m_saltoPendiente = true;
@@ -181,7 +220,8 @@ InformeValor InformeComposicion::evaluar(const P::Expresion& e, int fila, int pa
     }
     case P::Clase::Cuenta: {
         const Acumulado* a = acumuladoDe(e, fila, pagina);
-        return InformeValor::entero(a ? a->cuenta : 0);
+        if (!a) return InformeValor::entero(0);
+        return InformeValor::entero(e.indice >= 0 ? a->cuentas[e.suma] : a->cuenta);
     }
     case P::Clase::Pagina:
         return InformeValor::entero(pagina + 1);
@@ -196,6 +236,7 @@ InformeValor InformeComposicion::evaluar(const P::Expresion& e, int fila, int pa
 bool InformeComposicion::cumple(const P::Condicion& c, int fila, int pagina) const {
     if (!c.activa) return true;
     const InformeValor v = evaluar(c.expresion, fila, pagina);
+    if (c.nulo) return v.esNulo() == (c.operador == P::Operador::Igual);
     switch (c.operador) {
     case P::Operador::Verdadero:
         if (v.esNulo()) return false;

@@ -24,6 +24,7 @@ public:
     };
     struct Acumulado {
         QVector<InformeValor> sumas; // en el orden de columnasSumadas
+        QVector<qint64> cuentas;     // valores no nulos, en el orden de columnasContadas
         qint64 cuenta = 0;
     };
     struct Pagina {
@@ -37,6 +38,7 @@ public:
         int pagina = 0;
     };
 
+    // Las filas traen una celda por columna del modelo; las de las columnas calculadas se llenan aquí.
     InformeComposicion(const InformePlantilla& plantilla, QVector<InformeValor> formulas, QVector<Fila> filas,
                        const QDate& hoy = QDate::currentDate());
 
@@ -55,12 +57,15 @@ public:
 
 private:
     void componer();
-    void abrirPagina(int fila);
+    // `repetidos`: los grupos (desde el más externo) que siguen en la página nueva y repiten
+    // sus encabezados marcados.
+    void abrirPagina(int fila, int repetidos = 0);
     void ponerEncabezadosPagina(int fila);
     void colocar(const InformePlantilla::Banda& b, int fila);
     void acumular(Acumulado& a, const Fila& f) const;
     Acumulado acumuladoVacio() const;
     double altoVisible(const QList<InformePlantilla::Banda>& bandas, int fila) const;
+    int gruposAbiertos(const InformePlantilla::Banda& b) const;
     const Acumulado* acumuladoDe(const InformePlantilla::Expresion& e, int fila, int pagina) const;
 
     const InformePlantilla& m_p;

@@ -150,7 +150,7 @@ QVector<InformeDatos::Fila> InformeDatos::leer(const QString& archivo, const Inf
         existentes.insert(q.value(0).toString().toLower());
     q.finish();
     for (const P::Columna& c : p.columnas)
-        if (!existentes.contains(c.nombre.toLower()))
+        if (!c.calculada() && !existentes.contains(c.nombre.toLower()))
             falla(archivo, QStringLiteral("la tabla '%1' no tiene la columna '%2'.").arg(tabla, c.nombre));
 
     auto columnaSql = [&](int i) {
@@ -160,8 +160,9 @@ QVector<InformeDatos::Fila> InformeDatos::leer(const QString& archivo, const Inf
     };
     QStringList select, where, order;
     QVariantList parametros;
+    // las calculadas quedan nulas: las llena el armado (InformeComposicion)
     for (int i = 0; i < p.columnas.size(); ++i)
-        select << identificador(p.columnas[i].nombre);
+        select << (p.columnas[i].calculada() ? QStringLiteral("NULL") : identificador(p.columnas[i].nombre));
     for (const P::Filtro& f : p.filtros) {
         const P::Columna& c = p.columnas[f.columna];
         if (f.nulo) {

@@ -3,7 +3,8 @@
 // propia (no la del programa), lee la tabla del modelo con su filtro y su orden (primero las
 // columnas de los grupos) y cierra antes de volver. Los nombres de tabla y columnas se
 // comprueban contra el archivo; los valores de los filtros van como parámetros enlazados. Los
-// textos se ordenan y comparan en castellano (intercalación ESPANOL).
+// textos se ordenan y comparan en castellano (intercalación ESPANOL). Las columnas calculadas
+// vuelven nulas (las llena InformeComposicion).
 
 #include "platform/ErrorInforme.h"
 #include "platform/InformePlantilla.h"

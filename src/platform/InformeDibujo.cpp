@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <optional>
+
 using P = InformePlantilla;
 
 namespace {
@@ -80,20 +82,26 @@ void InformeDibujo::revisar() const {
 void InformeDibujo::dibujar(QPainter& p, int pagina, double dpi) const {
     const double k = dpi / 25.4;
     const InformeComposicion::Pagina& pag = m_c.pagina(pagina);
+    Pagina estado;
     p.save();
     for (const InformeComposicion::Colocada& c : pag.bandas)
-        dibujarBanda(p, *c.banda, c.y, c.fila, pagina, k);
+        dibujarBanda(p, estado, *c.banda, c.y, c.fila, pagina, k);
     double y = m_p.pagina.height() - m_p.margenAbajo - m_c.altoPiePagina();
     const int fila = pag.ultimaFila >= 0 ? pag.ultimaFila : (m_c.filas() > 0 ? m_c.filas() - 1 : -1);
     for (const P::Banda& b : m_p.piesPagina) {
         if (!m_c.cumple(b.condicion, fila, pagina)) continue;
-        dibujarBanda(p, b, y, fila, pagina, k);
+        dibujarBanda(p, estado, b, y, fila, pagina, k);
         y += b.alto;
     }
     p.restore();
 }
 
-void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int fila, int pagina,
+bool InformeDibujo::esNumero(const P::Elemento& e, int fila, int pagina) const {
+    return e.partes.size() == 1 && e.partes[0].calculada &&
+           m_c.evaluar(e.partes[0].expresion, fila, pagina).esNumero();
+}
+
+void InformeDibujo::dibujarBanda(QPainter& p, Pagina& pag, const P::Banda& b, double y, int fila, int pagina,
                                  double k) const {
     const double x0 = m_p.margenIzquierdo;
     for (const P::Elemento& e : b.elementos) {
@@ -104,19 +112,39 @@ void InformeDibujo::dibujarBanda(QPainter& p, const P::Banda& b, double y, int f
             const QString t = m_c.texto(e.partes, fila, pagina);
             if (t.isEmpty()) break;
             const QFont& f = fuente(e);
-            p.setFont(f);
+            if (!pag.conLetra || pag.letra != f) {
+                p.setFont(f);
+                pag.letra = f;
+                pag.conLetra = true;
+            }
             p.setPen(e.estilo.color);
             if (e.estilo.multilinea) {
                 p.drawText(r, int(e.estilo.alineacion) | Qt::TextWordWrap, t);
             } else {
                 // una línea: se mide una vez y se dibuja en su línea de base (sin armar párrafo)
-                const QFontMetricsF fm(f, p.device());
+                const QFontMetricsF* medidas = &pag.medidas.try_emplace(&e, f, p.device()).first->second;
+                std::optional<QFontMetricsF> achicada;
                 QString linea = t;
-                double ancho = fm.horizontalAdvance(linea);
+                double ancho = medidas->horizontalAdvance(linea);
                 if (ancho > r.width()) {
-                    linea = recortado(t, fm, r.width());
-                    ancho = fm.horizontalAdvance(linea);
+                    if (esNumero(e, fila, pagina)) {
+                        // un número no se corta (mostraría otro importe): va entero, con letra más chica
+                        QFont g(f);
+                        double puntos = f.pointSizeF() * r.width() / ancho;
+                        for (int i = 0; i < 8 && ancho > r.width() && puntos > 1; ++i, puntos *= 0.97) {
+                            g.setPointSizeF(puntos);
+                            achicada.emplace(g, p.device());
+                            ancho = achicada->horizontalAdvance(linea);
+                        }
+                        medidas = &*achicada;
+                        p.setFont(g);
+                        pag.conLetra = false;
+                    } else {
+                        linea = recortado(t, *medidas, r.width());
+                        ancho = medidas->horizontalAdvance(linea);
+                    }
                 }
+                const QFontMetricsF& fm = *medidas;
                 const Qt::Alignment a = e.estilo.alineacion;
                 double x = r.left();
                 if (a & Qt::AlignRight)

@@ -5,11 +5,16 @@
 // van en puntos tipográficos (el dispositivo debe tener esa misma resolución lógica: QPdfWriter,
 // QPrinter, o una QImage con sus puntos por metro). Sin ajuste de letra a la grilla de píxeles,
 // así un texto ocupa lo mismo en la pantalla que en el papel. Las barras son rectángulos exactos.
+// Un texto de una línea que no entra en su ancho se corta al final; un número no (se leería otro
+// importe): se dibuja entero con la letra achicada hasta que entre.
 
 #include "platform/InformeComposicion.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+
+#include <unordered_map>
 
 class QPainter;
 
@@ -25,11 +30,21 @@ public:
     void dibujar(QPainter& pintor, int pagina, double dpi) const;
 
 private:
-    void dibujarBanda(QPainter& p, const InformePlantilla::Banda& b, double y, int fila, int pagina,
-                      double k) const;
+    // Lo que se repite en las filas de una página: medidas de cada letra en el dispositivo y la
+    // letra puesta en el pintor (así no se vuelven a armar en cada campo).
+    struct Pagina {
+        std::unordered_map<const InformePlantilla::Elemento*, QFontMetricsF> medidas;
+        QFont letra;
+        bool conLetra = false;
+    };
+
+    void dibujarBanda(QPainter& p, Pagina& pag, const InformePlantilla::Banda& b, double y, int fila,
+                      int pagina, double k) const;
     void dibujarBarras(QPainter& p, const InformePlantilla::Elemento& e, const QRectF& r, int fila,
                        int pagina, double k) const;
     const QFont& fuente(const InformePlantilla::Elemento& e) const;
+    // Un campo que muestra un número (una sola parte calculada, de valor numérico).
+    bool esNumero(const InformePlantilla::Elemento& e, int fila, int pagina) const;
 
     const InformeComposicion& m_c;
     const InformePlantilla& m_p;

@@ -239,7 +239,7 @@ private:
         while (m_x.readNextStartElement()) {
             const auto n = m_x.name();
             if (n == u"columna") {
-                permitir({"nombre", "tipo"});
+                permitir({"nombre", "tipo", "suma"});
                 P::Columna c;
                 c.nombre = atr("nombre");
                 if (!nombre.match(c.nombre).hasMatch())
@@ -257,12 +257,13 @@ private:
                     c.tipo = P::TipoColumna::Fecha;
                 else
                     falla(QStringLiteral("el tipo de columna debe ser texto, entero, importe o fecha"));
+                if (tiene("suma")) leerSumandos(c);
                 m_p.columnas << c;
             } else if (n == u"filtro") {
                 permitir(
                     {"columna", "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual", "nulo"});
                 P::Filtro f;
-                f.columna = columnaDeclarada(atr("columna"));
+                f.columna = columnaDeLaTabla(atr("columna"), "filtra");
                 if (tiene("nulo")) {
                     f.nulo = true;
                     f.operador = siNo("nulo", true) ? P::Operador::Igual : P::Operador::Distinto;
@@ -281,7 +282,7 @@ private:
                 m_p.filtros << f;
             } else if (n == u"orden") {
                 permitir({"columna", "descendente"});
-                m_p.orden << P::Orden{columnaDeclarada(atr("columna")), siNo("descendente", false)};
+                m_p.orden << P::Orden{columnaDeLaTabla(atr("columna"), "ordena"), siNo("descendente", false)};
             } else {
                 falla(QStringLiteral("<%1> no es un elemento de <datos>").arg(n));
             }
@@ -296,7 +297,7 @@ private:
         permitir({"columna", "paginaNueva"});
         const int g = int(m_p.grupos.size());
         P::Grupo grupo;
-        grupo.columna = columnaDeclarada(atr("columna"));
+        grupo.columna = columnaDeLaTabla(atr("columna"), "agrupa");
         grupo.paginaNueva = siNo("paginaNueva", false);
         m_p.grupos << grupo;
         bool anidado = false;
@@ -320,11 +321,22 @@ private:
     // --- bandas y elementos
     P::Banda leerBanda(P::ClaseBanda clase, int grupo) {
         permitir({"alto", "saltoAntes", "saltoDespues", "si", "igual", "distinto", "menor", "mayor",
-                  "menorIgual", "mayorIgual"});
+                  "menorIgual", "mayorIgual", "nulo", "repetir"});
         P::Banda b;
         b.clase = clase;
         b.grupo = grupo;
         b.alto = medida("alto", true);
+        if (tiene("repetir")) {
+            if (clase != P::ClaseBanda::EncabezadoGrupo)
+                falla(QStringLiteral("sólo el encabezado de un grupo lleva 'repetir'"));
+            const QString r = atr("repetir");
+            if (r == u"si" || r == u"sí")
+                b.repetir = P::Banda::Repetir::Si;
+            else if (r == u"solo")
+                b.repetir = P::Banda::Repetir::Solo;
+            else if (r != u"no")
+                falla(QStringLiteral("'repetir' debe ser \"si\", \"no\" o \"solo\""));
+        }
         b.saltoAntes = siNo("saltoAntes", false);
         b.saltoDespues = siNo("saltoDespues", false);
         b.condicion = condicion(b);
@@ -339,10 +351,10 @@ private:
         const QString n = m_x.name().toString();
         P::Elemento e;
         if (n == u"texto" || n == u"campo") {
-            permitir({"x",       "y",        "ancho",      "alto",      "valor",     "formato",
-                      "familia", "puntos",   "negrita",    "cursiva",   "subrayado", "color",
-                      "alinear", "vertical", "multilinea", "si",        "igual",     "distinto",
-                      "menor",   "mayor",    "menorIgual", "mayorIgual"});
+            permitir({"x",       "y",        "ancho",      "alto",       "valor",     "formato",
+                      "familia", "puntos",   "negrita",    "cursiva",    "subrayado", "color",
+                      "alinear", "vertical", "multilinea", "si",         "igual",     "distinto",
+                      "menor",   "mayor",    "menorIgual", "mayorIgual", "nulo"});
             e.clase = P::ClaseElemento::Texto;
             e.rect =
                 QRectF(medida("x", true), medida("y", true), medida("ancho", true), medida("alto", true));
@@ -366,7 +378,7 @@ private:
             }
         } else if (n == u"linea") {
             permitir({"x1", "y1", "x2", "y2", "grosor", "color", "si", "igual", "distinto", "menor", "mayor",
-                      "menorIgual", "mayorIgual"});
+                      "menorIgual", "mayorIgual", "nulo"});
             e.clase = P::ClaseElemento::Linea;
             e.rect = QRectF(QPointF(medida("x1", true), medida("y1", true)),
                             QPointF(medida("x2", true), medida("y2", true)));
@@ -376,7 +388,7 @@ private:
             sinHijos();
         } else if (n == u"caja") {
             permitir({"x", "y", "ancho", "alto", "grosor", "borde", "relleno", "si", "igual", "distinto",
-                      "menor", "mayor", "menorIgual", "mayorIgual"});
+                      "menor", "mayor", "menorIgual", "mayorIgual", "nulo"});
             e.clase = P::ClaseElemento::Caja;
             e.rect =
                 QRectF(medida("x", true), medida("y", true), medida("ancho", true), medida("alto", true));
@@ -387,7 +399,7 @@ private:
             sinHijos();
         } else if (n == u"barras") {
             permitir({"x", "y", "ancho", "alto", "modulo", "valor", "codificacion", "relacion", "silencio",
-                      "si", "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual"});
+                      "si", "igual", "distinto", "menor", "mayor", "menorIgual", "mayorIgual", "nulo"});
             e.clase = P::ClaseElemento::Barras;
             e.rect =
                 QRectF(medida("x", true), medida("y", true), medida("ancho", false), medida("alto", true));
@@ -474,6 +486,37 @@ private:
         return i;
     }
 
+    // Una columna que se lee de la tabla: las calculadas no se filtran, ordenan ni agrupan.
+    int columnaDeLaTabla(const QString& n, const char* uso) {
+        const int i = columnaDeclarada(n);
+        if (m_p.columnas[i].calculada())
+            falla(QStringLiteral("la columna calculada '%1' no %2").arg(n, QLatin1String(uso)));
+        return i;
+    }
+
+    // suma="A B C": columnas numéricas declaradas antes; una columna entera sólo suma enteras.
+    void leerSumandos(P::Columna& c) {
+        if (c.tipo != P::TipoColumna::Entero && c.tipo != P::TipoColumna::Importe)
+            falla(QStringLiteral("la columna calculada '%1' debe ser entera o de importes").arg(c.nombre));
+        const QStringList nombres = atr("suma").split(u' ', Qt::SkipEmptyParts);
+        if (nombres.isEmpty())
+            falla(QStringLiteral("a la columna '%1' le faltan las columnas que suma").arg(c.nombre));
+        for (const QString& n : nombres) {
+            const int i = m_p.columna(n);
+            if (i < 0)
+                falla(QStringLiteral("la columna '%1' suma '%2', que no está declarada antes")
+                          .arg(c.nombre, n));
+            const P::TipoColumna t = m_p.columnas[i].tipo;
+            if (t != P::TipoColumna::Entero &&
+                (t != P::TipoColumna::Importe || c.tipo != P::TipoColumna::Importe))
+                falla(QStringLiteral("la columna '%1' no puede sumar '%2' (una columna %3)")
+                          .arg(c.nombre, n,
+                               t == P::TipoColumna::Importe ? QStringLiteral("de importes")
+                                                            : QStringLiteral("que no es un número")));
+            c.sumandos << i;
+        }
+    }
+
     P::TipoColumna tipoColumna(int c) const { return m_p.columnas[c].tipo; }
 
     P::Expresion expresion(const QString& texto, const P::Banda& b) {
@@ -510,6 +553,15 @@ private:
         } else if (clase == u"cuenta" && nombre.isEmpty()) {
             if (!m_p.conDatos) falla(QStringLiteral("la cuenta de filas necesita <datos> antes"));
             e.clase = P::Clase::Cuenta;
+        } else if (clase == u"cuenta") {
+            // las filas en que la columna no es nula
+            e.clase = P::Clase::Cuenta;
+            e.indice = columnaDeclarada(nombre);
+            e.suma = int(m_p.columnasContadas.indexOf(e.indice));
+            if (e.suma < 0) {
+                e.suma = int(m_p.columnasContadas.size());
+                m_p.columnasContadas << e.indice;
+            }
         } else if (clase == u"pagina" && nombre.isEmpty()) {
             e.clase = P::Clase::Pagina;
         } else if (clase == u"paginas" && nombre.isEmpty()) {
@@ -644,13 +696,19 @@ private:
         P::Condicion c;
         QString valor;
         c.operador = operador(valor, false);
+        if (tiene("nulo")) {
+            if (c.operador != P::Operador::Verdadero)
+                falla(QStringLiteral("una condición con 'nulo' no lleva otra comparación"));
+            c.nulo = true;
+            c.operador = siNo("nulo", true) ? P::Operador::Igual : P::Operador::Distinto;
+        }
         if (!tiene("si")) {
             if (c.operador != P::Operador::Verdadero) falla(QStringLiteral("la comparación necesita 'si'"));
             return c;
         }
         c.activa = true;
         c.expresion = expresion(atr("si"), b);
-        if (c.operador == P::Operador::Verdadero) return c;
+        if (c.operador == P::Operador::Verdadero || c.nulo) return c;
         switch (c.expresion.clase) {
         case P::Clase::Columna:
         case P::Clase::Suma:

@@ -9,6 +9,9 @@
 //     </formulas>
 //     <datos tabla="RPTEMPLEADOS">                        filas de una tabla del archivo de datos 0
 //       <columna nombre="Imponible" tipo="importe"/>      tipo texto | entero | importe | fecha
+//       <columna nombre="Aportes" tipo="importe" suma="Art100 Art101A"/>   calculada: la suma de
+//                                 columnas numéricas de la fila declaradas antes (nula si todas
+//                                 lo son); no se lee de la tabla, ni se filtra, ordena o agrupa
 //       <filtro columna="Indice" igual="formula:Indice"/> igual | distinto | menor | mayor |
 //                                                         menorIgual | mayorIgual | nulo="si|no"
 //       <orden columna="AyN" descendente="no"/>           después de las columnas de los grupos
@@ -16,7 +19,8 @@
 //     <encabezadoInforme alto="30"> ... </encabezadoInforme>   una vez, al principio
 //     <encabezadoPagina alto="10"> ... </encabezadoPagina>     arriba de cada página
 //     <grupo columna="Sucursal" paginaNueva="no">              los grupos se anidan adentro
-//       <encabezado alto="8"> ... </encabezado>
+//       <encabezado alto="8" repetir="no"> ... </encabezado>   repetir="si": también arriba de
+//                                 cada página en que el grupo sigue; "solo": sólo en ésas
 //       <pie alto="8"> ... </pie>
 //     </grupo>
 //     <detalle alto="5"> ... </detalle>                        una por fila (puede haber varias)
@@ -36,15 +40,16 @@
 //
 // Textos y campos: familia, puntos, negrita, cursiva, subrayado ("si"/"no"), color, alinear
 // (izquierda | centro | derecha), vertical (arriba | centro | abajo), multilinea="si".
-// Expresiones: formula:Nombre, columna:Nombre, suma:Columna, cuenta, pagina, paginas, hoy;
-// suma y cuenta admiten @grupo, @informe o @pagina (sin él: el grupo en sus bandas, la página
-// en encabezado y pie de página, el informe en las demás). Adentro de un texto van entre
+// Expresiones: formula:Nombre, columna:Nombre, suma:Columna, cuenta, cuenta:Columna (las filas
+// en que la columna no es nula), pagina, paginas, hoy; suma y cuenta admiten @grupo, @informe o
+// @pagina (sin él: el grupo en sus bandas, la página en encabezado y pie de página, el informe
+// en las demás). Adentro de un texto van entre
 // llaves, con el formato después de "|": {suma:Imponible@informe|pesos}; "{{" y "}}" son llaves.
 // Formatos: texto, pesos ("$ 1.234,50"), miles ("1.234,50"), decimal ("1234,50"), entero
 // ("1.234"), digitos ("1234"), fecha ("DD/MM/YYYY"), fechaCorta ("DD/MM/YY"), periodo ("YYYY/MM").
 // Condición de una banda o un elemento: si="expresión" y, opcional, igual | distinto | menor |
-// mayor | menorIgual | mayorIgual="valor"; sin comparación vale cuando el valor no es nulo, ni
-// texto vacío, ni cero. Los valores escritos en el modelo siguen la regla de las fórmulas:
+// mayor | menorIgual | mayorIgual="valor", o nulo="si|no"; sin comparación vale cuando el valor
+// no es nulo, ni texto vacío, ni cero. Los valores escritos en el modelo siguen la regla de las fórmulas:
 // números con "." decimal; fechas "DD/MM/YYYY"; textos sin comillas.
 //
 // <formulas> y <datos> van antes de las bandas que los usan; un elemento o atributo que no está

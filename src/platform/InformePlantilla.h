@@ -23,8 +23,8 @@ public:
     struct Expresion {
         Clase clase = Clase::Literal;
         InformeValor literal; // Literal
-        int indice = -1;      // Formula: en formulas; Columna y Suma: en columnas
-        int suma = -1;        // Suma: en columnasSumadas
+        int indice = -1;      // Formula: en formulas; Columna, Suma y Cuenta de una columna: en columnas
+        int suma = -1;        // Suma: en columnasSumadas; Cuenta de una columna: en columnasContadas
         Ambito ambito = Ambito::Banda;
         int grupo = -1; // Suma y Cuenta de ámbito grupo, ya resuelto: índice en grupos
     };
@@ -44,6 +44,7 @@ public:
         Expresion expresion;
         InformeValor valor;
         bool activa = false;
+        bool nulo = false; // "es nulo" (operador Igual) o "no es nulo" (Distinto); sin `valor`
     };
 
     struct Estilo {
@@ -89,6 +90,10 @@ public:
         double alto = 0;
         bool saltoAntes = false; // empieza en una página nueva (salvo al principio de una página)
         bool saltoDespues = false;
+        // Encabezado de grupo arriba de cada página en que su grupo sigue de la anterior: No sólo
+        // al empezar el grupo, Si también al seguir, Solo sólo al seguir ("continúa").
+        enum class Repetir { No, Si, Solo };
+        Repetir repetir = Repetir::No;
         QVector<Elemento> elementos;
         Condicion condicion;
     };
@@ -104,6 +109,10 @@ public:
     struct Columna {
         QString nombre;
         TipoColumna tipo = TipoColumna::Texto;
+        // Columna calculada: la suma de estas columnas de la misma fila (nula si todas lo son);
+        // no se lee de la tabla. Vacío: una columna de la tabla.
+        QVector<int> sumandos;
+        bool calculada() const { return !sumandos.isEmpty(); }
     };
 
     struct Formula {
@@ -138,7 +147,8 @@ public:
     QVector<Columna> columnas;
     QVector<Filtro> filtros;
     QVector<Orden> orden;
-    QVector<int> columnasSumadas; // columnas que alguna suma usa
+    QVector<int> columnasSumadas;  // columnas que alguna suma usa
+    QVector<int> columnasContadas; // columnas cuyos valores no nulos alguna cuenta cuenta
 
     QVector<Grupo> grupos; // del más externo al más interno
     QList<Banda> encabezadosInforme, encabezadosPagina, detalles, piesInforme, piesPagina;

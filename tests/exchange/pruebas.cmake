@@ -12,3 +12,12 @@ find_package(Qt6 REQUIRED COMPONENTS DBus)
 castrovel_prueba(prueba_llavero LIB ui FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaLlavero.cpp)
 target_link_libraries(prueba_llavero PRIVATE Qt6::DBus)
 add_dependencies(prueba_llavero claveftp)
+
+# Intercambio: informes de la declaración (filas de RPTEMPLEADOS y fórmulas; impresión a PDF).
+castrovel_prueba(prueba_registro_informes_ddjj LIB core FUENTES
+  ${CMAKE_CURRENT_LIST_DIR}/PruebaRegistroInformesDDJJ.cpp ${CMAKE_CURRENT_LIST_DIR}/DatosInformesDDJJ.cpp)
+castrovel_prueba(prueba_impresion_informes_ddjj LIB ui FUENTES
+  ${CMAKE_CURRENT_LIST_DIR}/PruebaImpresionDDJJ.cpp ${CMAKE_CURRENT_LIST_DIR}/DatosInformesDDJJ.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../informes/Herramientas.cpp)
+# Imprime con los modelos de la carpeta del programa.
+add_dependencies(prueba_impresion_informes_ddjj informes_programa)

@@ -370,6 +370,45 @@ private slots:
         QCOMPARE(ControlInforme::impresiones()[0].formulas.first(), QStringLiteral("ImporteTotal = 1234.5"));
     }
 
+    // Un texto que no entra en su ancho se corta al final; un número no: va entero, más chico.
+    void numeroQueNoEntra() {
+        const QString modelo = m_carpeta->ruta() + QStringLiteral("Angosto.rpt");
+        escribir(modelo, R"(<informe papel="A4" margenes="10 10 10 10">
+  <formulas><formula nombre="Total" tipo="numero"/><formula nombre="Nombre"/></formulas>
+  <encabezadoInforme alto="20">
+    <campo x="0" y="0" ancho="12" alto="6" alinear="derecha" negrita="si" valor="formula:Total" formato="pesos"/>
+    <campo x="0" y="8" ancho="12" alto="6" negrita="si" valor="formula:Nombre"/>
+    <texto x="20" y="0" ancho="12" alto="6" alinear="derecha">{formula:Total|miles}</texto>
+  </encabezadoInforme>
+</informe>)");
+        ControlInforme c;
+        c.setArchivoInforme(modelo);
+        c.setFormula(0, QStringLiteral("Total = 30123456789.12"));
+        c.setFormula(1, QStringLiteral("Nombre = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'"));
+        const QString archivo = pdf(QStringLiteral("angosto.pdf"));
+        ControlInforme::proximoPdf(archivo);
+        QCOMPARE(c.imprimir(), 0);
+        const QString t = textoPdf(archivo).join(u'\n');
+        QVERIFY2(t.contains(QStringLiteral("$ 30.123.456.789,12")), qPrintable(t));
+        QCOMPARE(t.count(QStringLiteral("30.123.456.789,12")), 2); // el campo y el texto de una parte
+        // el nombre se corta con su letra de 9 puntos: la achicada del número no queda puesta
+        QVERIFY2(t.contains(QStringLiteral("ABC")), qPrintable(t));
+        QVERIFY(!t.contains(QStringLiteral("ABCDEFGH")));
+        const QString cajas =
+            correr(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), archivo, QStringLiteral("-")});
+        const QRegularExpression palabra(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QMap<QString, double> alto;
+        for (const QRegularExpressionMatch& m : palabra.globalMatch(cajas))
+            alto[m.captured(3)] = m.captured(2).toDouble() - m.captured(1).toDouble();
+        QVERIFY2(alto.value(QStringLiteral("30.123.456.789,12")) < 6, qPrintable(cajas));
+        const auto nombre = std::find_if(alto.keyValueBegin(), alto.keyValueEnd(), [](const auto& kv) {
+            return kv.first.startsWith(QStringLiteral("ABC"));
+        });
+        QVERIFY(nombre != alto.keyValueEnd());
+        QVERIFY2(nombre->second > 8, qPrintable(cajas)); // unos 9 puntos
+    }
+
     // Destino 2 escribe el PDF pedido; destino 1 imprime en la impresora del programa sin diálogo.
     void destinos() {
         ControlInforme c;

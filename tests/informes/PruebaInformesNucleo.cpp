@@ -224,6 +224,32 @@ private slots:
                    "<informe><formulas><formula nombre=\"B\"/></formulas><pieInforme alto=\"5\"><barras "
                    "x=\"0\" y=\"0\" alto=\"5\" relacion=\"4\" valor=\"formula:B\"/></pieInforme></informe>")
             << 1 << "relación";
+        QTest::newRow("calculada que suma un texto")
+            << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"A\"/><columna nombre=\"S\" "
+                          "tipo=\"importe\" suma=\"A\"/></datos></informe>")
+            << 1 << "'A'";
+        QTest::newRow("calculada entera que suma importes")
+            << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"A\" tipo=\"importe\"/><columna "
+                          "nombre=\"S\" tipo=\"entero\" suma=\"A\"/></datos></informe>")
+            << 1 << "de importes";
+        QTest::newRow("calculada que suma una columna posterior")
+            << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"S\" tipo=\"importe\" suma=\"A\"/>"
+                          "<columna nombre=\"A\" tipo=\"importe\"/></datos></informe>")
+            << 1 << "declarada antes";
+        QTest::newRow("calculada filtrada")
+            << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"A\" tipo=\"entero\"/><columna "
+                          "nombre=\"S\" tipo=\"entero\" suma=\"A\"/><filtro columna=\"S\" igual=\"1\"/>"
+                          "</datos></informe>")
+            << 1 << "calculada 'S' no filtra";
+        QTest::newRow("calculada agrupada")
+            << QByteArray("<informe><datos tabla=\"T\"><columna nombre=\"A\" tipo=\"entero\"/><columna "
+                          "nombre=\"S\" tipo=\"entero\" suma=\"A\"/></datos><grupo columna=\"S\"/></informe>")
+            << 1 << "no agrupa";
+        QTest::newRow("nulo con otra comparación")
+            << modelo("<detalle alto=\"5\" si=\"columna:Cant\" nulo=\"si\" igual=\"2\"/>") << 1 << "'nulo'";
+        QTest::newRow("repetir en un detalle")
+            << modelo("<detalle alto=\"5\" repetir=\"si\"/>") << 1 << "repetir";
+        QTest::newRow("nulo sin si") << modelo("<detalle alto=\"5\" nulo=\"si\"/>") << 1 << "'si'";
         QTest::newRow("tabla con comillas")
             << QByteArray("<informe><datos tabla='T\" OR 1=1'><columna nombre=\"A\"/></datos></informe>") << 1
             << "tabla";
@@ -356,6 +382,98 @@ private slots:
         QCOMPARE(bandas(c, 1), QStringLiteral("D2 PG2")); // pie: el grupo tiene más de una fila
         QCOMPARE(bandas(c, 2), QStringLiteral("D3"));     // grupo nuevo en página nueva; sin pie
         QCOMPARE(bandas(c, 3), QStringLiteral("PI3"));    // más alto que la página: solo, recortado
+    }
+
+    // Columnas calculadas (sumas de la fila, nula sólo si todas sus columnas lo son), cuenta de
+    // los valores no nulos de una columna y condiciones de nulo, en las bandas y sus elementos.
+    void composicionCalculadasYNulos() {
+        const P p = InformeLector::leer(
+            QByteArray(
+                "<informe ancho=\"100\" alto=\"100\" margenes=\"10 10 10 10\"><datos tabla=\"T\">"
+                "<columna nombre=\"G\"/><columna nombre=\"A\" tipo=\"importe\"/>"
+                "<columna nombre=\"B\" tipo=\"importe\"/><columna nombre=\"N\" tipo=\"entero\"/>"
+                "<columna nombre=\"AB\" tipo=\"importe\" suma=\"A B\"/>"
+                "<columna nombre=\"ABN\" tipo=\"importe\" suma=\"AB N\"/>"
+                "<columna nombre=\"NN\" tipo=\"entero\" suma=\"N N\"/></datos>"
+                "<grupo columna=\"G\"><pie alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"10\" alto=\"5\" "
+                "valor=\"cuenta:A\"/><campo x=\"10\" y=\"0\" ancho=\"10\" alto=\"5\" valor=\"suma:ABN\" "
+                "formato=\"pesos\"/></pie></grupo>"
+                "<detalle alto=\"5\" si=\"columna:A\" nulo=\"no\"/>"
+                "<detalle alto=\"5\" si=\"columna:A\" nulo=\"si\"><texto x=\"0\" y=\"0\" ancho=\"10\" "
+                "alto=\"5\" si=\"columna:N\" nulo=\"si\">sin N</texto></detalle>"
+                "<pieInforme alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"10\" alto=\"5\" "
+                "valor=\"cuenta:N\"/></pieInforme></informe>"),
+            QStringLiteral("Prueba.rpt"));
+        auto fila = [](const char* g, std::optional<qint64> a, std::optional<qint64> b,
+                       std::optional<qint64> n) {
+            auto imp = [](std::optional<qint64> c) {
+                return c ? InformeValor::importe(Moneda::desdeCentavos(*c)) : InformeValor();
+            };
+            // las calculadas llegan nulas, como las devuelve la lectura de datos
+            return Fila{InformeValor::texto(g),
+                        imp(a),
+                        imp(b),
+                        n ? InformeValor::entero(*n) : InformeValor(),
+                        {},
+                        {},
+                        {}};
+        };
+        const InformeComposicion c(
+            p, {},
+            {fila("x", 150, 25, 2), fila("x", {}, 10, {}), fila("y", {}, {}, {}), fila("y", 1, {}, 0)});
+        auto columna = [&](int i, int f) { return c.evaluar(P::Expresion{P::Clase::Columna, {}, i}, f, 0); };
+        QCOMPARE(columna(4, 0).formatear(InformeValor::Formato::Pesos), QStringLiteral("$ 1,75"));
+        QCOMPARE(columna(5, 0).formatear(InformeValor::Formato::Pesos), QStringLiteral("$ 3,75"));
+        QCOMPARE(columna(5, 0).tipo(), InformeValor::Tipo::Importe);
+        QCOMPARE(columna(6, 0).tipo(), InformeValor::Tipo::Entero);
+        QCOMPARE(columna(6, 0).comoEntero(), 4);
+        QCOMPARE(columna(4, 1).formatear(), QStringLiteral("0,10"));
+        QVERIFY(columna(4, 2).esNulo());
+        QVERIFY(columna(5, 2).esNulo());
+        QVERIFY(columna(6, 2).esNulo());
+        QCOMPARE(columna(6, 3).comoEntero(), 0); // 0 + 0 no es nulo
+
+        // un detalle por fila, según A sea nula o no; el texto "sin N" sólo donde N es nula
+        QCOMPARE(bandas(c, 0), QStringLiteral("D0 D1 PG1 D2 D3 PG3 PI3"));
+        const auto& colocadas = c.pagina(0).bandas;
+        const P::Elemento& sinN = colocadas[1].banda->elementos[0];
+        QVERIFY(c.cumple(sinN.condicion, 1, 0));
+        QVERIFY(c.cumple(sinN.condicion, 2, 0));
+        QVERIFY(!c.cumple(sinN.condicion, 3, 0)); // N = 0 no es nulo
+        // pie del grupo: cuenta:A cuenta sólo las A no nulas; la suma de ABN salta las nulas
+        const P::Banda& pie = *colocadas[2].banda;
+        QCOMPARE(c.texto(pie.elementos[0].partes, 1, 0), QStringLiteral("1"));
+        QCOMPARE(c.texto(pie.elementos[1].partes, 1, 0), QStringLiteral("$ 3,85"));
+        QCOMPARE(c.texto(pie.elementos[0].partes, 3, 0), QStringLiteral("1"));
+        QCOMPARE(c.texto(pie.elementos[1].partes, 3, 0), QStringLiteral("$ 0,01"));
+        QCOMPARE(c.texto(colocadas[6].banda->elementos[0].partes, 3, 0), QStringLiteral("2"));
+    }
+
+    // Un grupo que sigue en la página siguiente repite arriba sus encabezados marcados ("solo":
+    // sólo ahí); uno que empieza en la página nueva no.
+    void composicionEncabezadoRepetido() {
+        const P p =
+            InformeLector::leer(modelo("<encabezadoPagina alto=\"10\"/>"
+                                       "<grupo columna=\"Grupo\"><encabezado alto=\"10\"/>"
+                                       "<encabezado alto=\"5\" repetir=\"solo\"/><pie alto=\"10\"/></grupo>"
+                                       "<detalle alto=\"10\"/><piePagina alto=\"10\"/>"),
+                                QStringLiteral("Prueba.rpt"));
+        const InformeComposicion c(
+            p, {},
+            filas(
+                {{"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"b", 0, 0}}));
+        QCOMPARE(c.paginas(), 2);
+        QCOMPARE(bandas(c, 0), QStringLiteral("EP0 EG0 D0 D1 D2 D3 D4"));
+        QCOMPARE(bandas(c, 1), QStringLiteral("EP5 EG5 D5 PG5 EG6 D6 PG6"));
+        QCOMPARE(c.pagina(1).bandas[1].banda->repetir, P::Banda::Repetir::Solo);
+        QCOMPARE(c.pagina(1).bandas[1].y, 20.0); // abajo del encabezado de página
+        QCOMPARE(c.pagina(1).bandas[4].banda->repetir, P::Banda::Repetir::No);
+
+        // el pie del grupo que pasa solo a la página siguiente también lleva el encabezado
+        const InformeComposicion d(p, {},
+                                   filas({{"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}, {"a", 0, 0}}));
+        QCOMPARE(bandas(d, 0), QStringLiteral("EP0 EG0 D0 D1 D2 D3 D4"));
+        QCOMPARE(bandas(d, 1), QStringLiteral("EP4 EG4 PG4"));
     }
 
     void composicionSinFilas() {
