@@ -158,4 +158,18 @@ void AsegurarIndicesDeAcuerdos(Conexion& c) {
     }
 }
 
+void AsegurarIndicesDelResumen(Conexion& c) {
+    for (const char* sql :
+         {"CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_INCOMPLETOS ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia) "
+          "WHERE TipoDoc = 0 OR NroDoc = 0 OR Sexo IS NULL OR Nacio IS NULL OR Nacio = '' OR EstCivil = 0 "
+          "OR Categoria = 0 OR Ingreso IS NULL OR Ingreso = ''",
+          "CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_JORNADA ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia) "
+          "WHERE QHoras <> 200"}) {
+        try {
+            c.ejecutar(QString::fromLatin1(sql));
+        } catch (const ErrorSistema&) {
+        }
+    }
+}
+
 } // namespace Esquema
