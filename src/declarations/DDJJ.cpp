@@ -362,10 +362,13 @@ void DDJJ::txtAnio_LostFocus() { txtAnio->setText(RegistroDDJJ::AnioCompleto(txt
 
 // ---------------------------------------------------------------- estado
 
-bool DDJJ::hayEmpresaElegida() const { return cmbEmpresa->currentIndex() >= 0; }
+bool DDJJ::hayEmpresaElegida() const {
+    // la lista y la grilla van juntas; sin grilla cargada (un error de la base) no hay empresa
+    return cmbEmpresa->currentIndex() >= 0 && !mCuitCargado.isEmpty();
+}
 bool DDJJ::hayDeclaracionSeleccionada() const { return !txtAnio->text().isEmpty(); }
 bool DDJJ::enIngreso() const { return !cmdNueva->isEnabled(); }
-QString DDJJ::razonSocialElegida() const { return hayEmpresaElegida() ? cmbEmpresa->currentText() : QString(); }
+QString DDJJ::razonSocialElegida() const { return cmbEmpresa->currentIndex() >= 0 ? cmbEmpresa->currentText() : QString(); }
 
 std::uint8_t DDJJ::secuenciaSeleccionada() const {
     return static_cast<std::uint8_t>(txtSecuencia->text().toUInt());

@@ -73,7 +73,7 @@ private:
     void MostrarResumen();
 
     // estado de la ventana para los comandos
-    bool hayEmpresaElegida() const;          // hay un elemento de cmbEmpresa elegido
+    bool hayEmpresaElegida() const;          // hay un elemento de cmbEmpresa elegido, con su grilla
     bool hayDeclaracionSeleccionada() const; // txtAnio no está vacío
     bool enIngreso() const;                  // "Nueva DDJJ" deshabilitado
     // CUIT de la empresa cuyas declaraciones muestra la grilla ("" sin empresa). Los comandos

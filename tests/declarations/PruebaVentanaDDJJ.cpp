@@ -91,13 +91,17 @@ struct Ventana : VentanaDePrueba<DDJJ> {
         a.escribir(cuit(), texto);
         a.tab();
     }
-    // Nueva declaración con el período tecleado, y "Grabar".
-    void nueva(const QString& anio, const QString& mes) {
-        clic("cmdNueva");
+    // En el ingreso: el período tecleado en lugar del que estaba.
+    void teclearPeriodo(const QString& anio, const QString& mes) {
         for (auto [nombre, valor] : {std::pair{"txtAnio", anio}, std::pair{"txtMes", mes}}) {
             campo(nombre)->clear();
             a.escribir(campo(nombre), valor);
         }
+    }
+    // Nueva declaración con el período tecleado, y "Grabar".
+    void nueva(const QString& anio, const QString& mes) {
+        clic("cmdNueva");
+        teclearPeriodo(anio, mes);
         clic("cmdGrabar");
     }
     void eliminar(int fila, Respuesta primera = Respuesta::Si, Respuesta segunda = Respuesta::Si) {
@@ -542,10 +546,7 @@ private slots:
         v.clic("cmdNueva");
         for (const Caso& c : casos) {
             a.limpiarMensajes();
-            for (auto [nombre, valor] : {std::pair{"txtAnio", c.anio}, std::pair{"txtMes", c.mes}}) {
-                v.campo(nombre)->clear();
-                a.escribir(v.campo(nombre), valor);
-            }
+            v.teclearPeriodo(c.anio, c.mes);
             v.clic("cmdGrabar");
             QCOMPARE(a.textos(), QStringList{c.mensaje});
             QCOMPARE(a.mostrados().last().estilo, c.estilo);
