@@ -33,10 +33,11 @@ namespace {
 
 const QString Titulo = QStringLiteral("T.A.V.R.O. Corvela - Declaraciones Juradas");
 const QString MsgElegirEmpresa = QStringLiteral("Debe seleccionar primero la Empresa correspondiente.");
-const QString MsgCuitInexistente =
-    QStringLiteral("Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de Empresas.");
-const QString MsgDeclaracionInexistente = QStringLiteral(
-    "La Declaración Jurada seleccionada ya no se encuentra en la Base de Datos.  Por favor, seleccione otra.");
+const QString MsgCuitInexistente = QStringLiteral(
+    "Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de Empresas.");
+const QString MsgDeclaracionInexistente =
+    QStringLiteral("La Declaración Jurada seleccionada ya no se encuentra en la Base de Datos.  Por favor, "
+                   "seleccione otra.");
 
 constexpr int AnchoImporte = 16; // "$ 999.999.999,99"
 constexpr int AnchoCantidad = 7;
@@ -155,8 +156,8 @@ void DDJJ::armarControles() {
         txtImporte[i] = cajaResumen(i == 0 ? fraPeriodo : Frame1, QStringLiteral("txtImporte_%1").arg(i),
                                     Qt::AlignRight | Qt::AlignVCenter, AnchoImporte);
     for (int i = 0; i < 4; ++i)
-        txtCantidad[i] = cajaResumen(i == 0 || i == 2 ? fraPeriodo : Frame1, QStringLiteral("txtCantidad_%1").arg(i),
-                                     Qt::AlignCenter, AnchoCantidad);
+        txtCantidad[i] = cajaResumen(i == 0 || i == 2 ? fraPeriodo : Frame1,
+                                     QStringLiteral("txtCantidad_%1").arg(i), Qt::AlignCenter, AnchoCantidad);
     Label4 = rotulo(fraPeriodo, QStringLiteral("Cantidad Empleados"));
     Label4->setObjectName(QStringLiteral("Label4"));
     {
@@ -220,7 +221,8 @@ void DDJJ::armarControles() {
     // ---- botones ----
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    const auto pestana = [this](const QString& titulo, std::initializer_list<QPushButton*> botones, int porFila) {
+    const auto pestana = [this](const QString& titulo, std::initializer_list<QPushButton*> botones,
+                                int porFila) {
         auto* pagina = new QWidget(SSTab1);
         auto* g = new QGridLayout(pagina);
         g->setContentsMargins(10, 10, 10, 10);
@@ -241,14 +243,16 @@ void DDJJ::armarControles() {
     cmdNomina = nuevoBoton(this, QStringLiteral("cmdNomina"), QStringLiteral("&Nómina Personal"));
     cmdSueldos = nuevoBoton(this, QStringLiteral("cmdSueldos"), QStringLiteral("&Actualización Sueldos"));
     cmdImportar = nuevoBoton(this, QStringLiteral("cmdImportar"), QStringLiteral("&Importar DDJJ"));
-    const QStringList boletas{QStringLiteral("&Boletas"), QStringLiteral("&Interes"), QStringLiteral("&Actas"),
-                              QStringLiteral("Envío DD.JJ. a TAVRO")};
-    for (int i = 0; i < 4; ++i) cmdBoletas[i] = nuevoBoton(this, QStringLiteral("cmdBoletas_%1").arg(i), boletas[i]);
+    const QStringList boletas{QStringLiteral("&Boletas"), QStringLiteral("&Interes"),
+                              QStringLiteral("&Actas"), QStringLiteral("Envío DD.JJ. a TAVRO")};
+    for (int i = 0; i < 4; ++i)
+        cmdBoletas[i] = nuevoBoton(this, QStringLiteral("cmdBoletas_%1").arg(i), boletas[i]);
     const QStringList informes{QStringLiteral("DD.JJ."), QStringLiteral("Datos Incompletos"),
                                QStringLiteral("Grabar DD.JJ. (formato txt)")};
     for (int i = 0; i < 3; ++i)
         cmdInformes[i] = nuevoBoton(this, QStringLiteral("cmdInformes_%1").arg(i), informes[i]);
-    pestana(QStringLiteral("DD.JJ."), {cmdEliminar, cmdGrabar, cmdCancelar, cmdNomina, cmdSueldos, cmdImportar}, 3);
+    pestana(QStringLiteral("DD.JJ."),
+            {cmdEliminar, cmdGrabar, cmdCancelar, cmdNomina, cmdSueldos, cmdImportar}, 3);
     pestana(QStringLiteral("Generar Pago"), {cmdBoletas[0], cmdBoletas[1], cmdBoletas[2], cmdBoletas[3]}, 2);
     pestana(QStringLiteral("Informes"), {cmdInformes[0], cmdInformes[1], cmdInformes[2]}, 2);
     cmdNueva = nuevoBoton(this, QStringLiteral("cmdNueva"), QStringLiteral("&Nueva DDJJ"));
@@ -291,11 +295,14 @@ void DDJJ::armarControles() {
 
     // orden de tabulación: de la empresa a la grilla, el período nuevo con su grabación, y los
     // comandos; los deshabilitados y los de las pestañas ocultas se saltean
-    QList<QWidget*> orden{cmbEmpresa, MaskCuit, vsDDJJ, txtAnio, txtMes, cmdGrabar, cmdCancelar, cmdNueva, cmdCopiar,
-                          SSTab1, cmdEliminar, cmdNomina, cmdSueldos, cmdImportar};
-    for (QPushButton* b : cmdBoletas) orden << b;
-    for (QPushButton* b : cmdInformes) orden << b;
-    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+    QList<QWidget*> orden{cmbEmpresa, MaskCuit,  vsDDJJ, txtAnio,     txtMes,    cmdGrabar,  cmdCancelar,
+                          cmdNueva,   cmdCopiar, SSTab1, cmdEliminar, cmdNomina, cmdSueldos, cmdImportar};
+    for (QPushButton* b : cmdBoletas)
+        orden << b;
+    for (QPushButton* b : cmdInformes)
+        orden << b;
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
 
     // ---- eventos ----
     Eventos::KeyPress(MaskCuit, [this](int& k) { MaskCuit_KeyPress(k); });
@@ -314,8 +321,10 @@ void DDJJ::armarControles() {
     Eventos::Click(cmdSueldos, [this] { cmdSueldos_Click(); });
     Eventos::Click(cmdImportar, [this] { cmdImportar_Click(); });
     Eventos::Click(cmdCopiar, [this] { cmdCopiar_Click(); });
-    for (int i = 0; i < 4; ++i) Eventos::Click(cmdBoletas[i], [this, i] { cmdBoletas_Click(i); });
-    for (int i = 0; i < 3; ++i) Eventos::Click(cmdInformes[i], [this, i] { cmdInformes_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        Eventos::Click(cmdBoletas[i], [this, i] { cmdBoletas_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        Eventos::Click(cmdInformes[i], [this, i] { cmdInformes_Click(i); });
 }
 
 // ---------------------------------------------------------------- carga, teclas y cierre
@@ -354,11 +363,19 @@ void DDJJ::Form_Unload(bool& Cancel) {
     if (!Preguntar(QStringLiteral("Esta seguro de desea Salir del Actual Formulario?"))) Cancel = true;
 }
 
-void DDJJ::MaskCuit_KeyPress(int& KeyAscii) { FiltroDigitos(KeyAscii); }
-void DDJJ::txtAnio_KeyPress(int& KeyAscii) { FiltroDigitos(KeyAscii); }
-void DDJJ::txtMes_KeyPress(int& KeyAscii) { FiltroDigitos(KeyAscii); }
+void DDJJ::MaskCuit_KeyPress(int& KeyAscii) {
+    FiltroDigitos(KeyAscii);
+}
+void DDJJ::txtAnio_KeyPress(int& KeyAscii) {
+    FiltroDigitos(KeyAscii);
+}
+void DDJJ::txtMes_KeyPress(int& KeyAscii) {
+    FiltroDigitos(KeyAscii);
+}
 
-void DDJJ::txtAnio_LostFocus() { txtAnio->setText(RegistroDDJJ::AnioCompleto(txtAnio->text())); }
+void DDJJ::txtAnio_LostFocus() {
+    txtAnio->setText(RegistroDDJJ::AnioCompleto(txtAnio->text()));
+}
 
 // ---------------------------------------------------------------- estado
 
@@ -366,9 +383,15 @@ bool DDJJ::hayEmpresaElegida() const {
     // la lista y la grilla van juntas; sin grilla cargada (un error de la base) no hay empresa
     return cmbEmpresa->currentIndex() >= 0 && !mCuitCargado.isEmpty();
 }
-bool DDJJ::hayDeclaracionSeleccionada() const { return !txtAnio->text().isEmpty(); }
-bool DDJJ::enIngreso() const { return !cmdNueva->isEnabled(); }
-QString DDJJ::razonSocialElegida() const { return cmbEmpresa->currentIndex() >= 0 ? cmbEmpresa->currentText() : QString(); }
+bool DDJJ::hayDeclaracionSeleccionada() const {
+    return !txtAnio->text().isEmpty();
+}
+bool DDJJ::enIngreso() const {
+    return !cmdNueva->isEnabled();
+}
+QString DDJJ::razonSocialElegida() const {
+    return cmbEmpresa->currentIndex() >= 0 ? cmbEmpresa->currentText() : QString();
+}
 
 std::uint8_t DDJJ::secuenciaSeleccionada() const {
     return static_cast<std::uint8_t>(txtSecuencia->text().toUInt());
@@ -385,11 +408,12 @@ qint32 DDJJ::cantidadMostrada(int Index) const {
 // ---------------------------------------------------------------- modos
 
 void DDJJ::HabilitarConsultaDDJJ(bool Consultar) {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraEmpresa, fraDDJJ[0], cmdNueva, cmdEliminar, cmdCopiar,
-                                                      cmdImportar, cmdBoletas[0], cmdBoletas[1], cmdBoletas[2],
-                                                      cmdNomina, cmdSueldos})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraEmpresa, fraDDJJ[0], cmdNueva, cmdEliminar,
+                                                      cmdCopiar, cmdImportar, cmdBoletas[0], cmdBoletas[1],
+                                                      cmdBoletas[2], cmdNomina, cmdSueldos})
         w->setEnabled(Consultar);
-    for (QWidget* w : std::initializer_list<QWidget*>{fraDDJJ[1], cmdGrabar, cmdCancelar}) w->setEnabled(!Consultar);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraDDJJ[1], cmdGrabar, cmdCancelar})
+        w->setEnabled(!Consultar);
 }
 
 void DDJJ::habilitarPestanas(bool habilitar) {
@@ -400,8 +424,10 @@ void DDJJ::habilitarPestanas(bool habilitar) {
 void DDJJ::LimpiarResumen(bool Completo) {
     fraPeriodo->setTitle(QStringLiteral("Periodo: "));
     txtFecha->clear();
-    for (QLineEdit* c : txtCantidad) c->clear();
-    for (QLineEdit* c : txtImporte) c->clear();
+    for (QLineEdit* c : txtCantidad)
+        c->clear();
+    for (QLineEdit* c : txtImporte)
+        c->clear();
     lblIncompleto->hide();
     lblJornada->hide();
     if (Completo) {
@@ -419,20 +445,22 @@ void DDJJ::cmbEmpresa_Click() {
     // cada elemento guarda su CUIT: dos empresas con la misma razón social se eligen cada una
     const QString cuit = mCuitEmpresas[i];
     std::optional<QString> razon;
-    if (!Intentar([&] { razon = RegistroEmpresas::RazonDeCuit(cuit); })) return;
+    const bool leida = Intentar([&] { razon = RegistroEmpresas::RazonDeCuit(cuit); });
     LimpiarResumen(true);
-    if (!razon) {
-        // la empresa se borró mientras la ventana estaba abierta
-        MsgBox(MsgCuitInexistente, EstiloMsg::Critico);
+    if (razon) {
+        cmbEmpresa->setItemText(i, *razon);
+        MaskCuit->setTexto(cuit);
+    } else {
+        // sin poder leerla, o borrada mientras la ventana estaba abierta: ninguna empresa
         mSinClickLista = true;
-        mCuitEmpresas.removeAt(i);
-        cmbEmpresa->removeItem(i);
+        if (leida) {
+            MsgBox(MsgCuitInexistente, EstiloMsg::Critico);
+            mCuitEmpresas.removeAt(i);
+            cmbEmpresa->removeItem(i);
+        }
         cmbEmpresa->setCurrentIndex(-1);
         mSinClickLista = false;
         MaskCuit->setTexto(QString());
-    } else {
-        cmbEmpresa->setItemText(i, *razon);
-        MaskCuit->setTexto(cuit);
     }
     CargarDeclaraciones();
 }
@@ -481,7 +509,8 @@ void DDJJ::CargarDeclaraciones() {
     if (!Intentar([&] { declaraciones = RegistroDDJJ::Declaraciones(cuit); })) return;
     QVector<QStringList> filas;
     filas.reserve(declaraciones.size());
-    for (const auto& d : declaraciones) filas.append({Formatos::periodo(d.periodo), QString::number(d.secuencia)});
+    for (const auto& d : declaraciones)
+        filas.append({Formatos::periodo(d.periodo), QString::number(d.secuencia)});
     vsDDJJ->llenar(filas);
     mCuitCargado = cuit;
 }
@@ -543,8 +572,8 @@ void DDJJ::MostrarResumen() {
     txtImporte[4]->setText(Formatos::pesos(r->art101b));
     txtImporte[5]->setText(Formatos::pesos(r->totalADepositar()));
     if (r->incompletos > 0) {
-        lblIncompleto->setText(QStringLiteral("Datos Incompletos en ") + QString::number(r->incompletos)
-                               + QStringLiteral(" Empleados - Ver Nomina de Personal"));
+        lblIncompleto->setText(QStringLiteral("Datos Incompletos en ") + QString::number(r->incompletos) +
+                               QStringLiteral(" Empleados - Ver Nomina de Personal"));
         lblIncompleto->show();
     }
     if (r->jornadaReducida > 0) lblJornada->show();
@@ -560,7 +589,8 @@ void DDJJ::cmdNueva_Click() {
     }
     LimpiarResumen(true);
     if (vsDDJJ->MaxRows() >= 1) {
-        const QDate siguiente = QDate::fromString(vsDDJJ->texto(1, 1), QStringLiteral("yyyy/MM")).addMonths(1);
+        const QDate siguiente =
+            QDate::fromString(vsDDJJ->texto(1, 1), QStringLiteral("yyyy/MM")).addMonths(1);
         txtAnio->setText(QString::number(siguiente.year()));
         txtMes->setText(QString::number(siguiente.month()));
     }
@@ -571,7 +601,8 @@ void DDJJ::cmdNueva_Click() {
 }
 
 void DDJJ::cmdGrabar_Click() {
-    const RegistroDDJJ::ControlPeriodo control = RegistroDDJJ::ControlarPeriodo(txtAnio->text(), txtMes->text());
+    const RegistroDDJJ::ControlPeriodo control =
+        RegistroDDJJ::ControlarPeriodo(txtAnio->text(), txtMes->text());
     if (!control.valido()) {
         using F = RegistroDDJJ::ControlPeriodo::Falla;
         MsgBox(control.mensaje, control.estilo);
@@ -579,7 +610,8 @@ void DDJJ::cmdGrabar_Click() {
         return;
     }
     int secuencia = 0;
-    if (!Intentar([&] { secuencia = RegistroDDJJ::Agregar(mCuitCargado, control.periodo, QDate::currentDate()); }))
+    if (!Intentar(
+            [&] { secuencia = RegistroDDJJ::Agregar(mCuitCargado, control.periodo, QDate::currentDate()); }))
         return; // sigue el ingreso con lo tecleado
     mPeriodo = control.periodo;
     txtSecuencia->setText(QString::number(secuencia));
@@ -603,11 +635,14 @@ void DDJJ::cmdEliminar_Click() {
         return;
     }
     if (!hayDeclaracionSeleccionada()) {
-        MsgBox(QStringLiteral("Debe seleccionar primero la Declaración Jurada a Eliminar, haciendo un click en la misma."),
-               EstiloMsg::Informacion);
+        MsgBox(
+            QStringLiteral(
+                "Debe seleccionar primero la Declaración Jurada a Eliminar, haciendo un click en la misma."),
+            EstiloMsg::Informacion);
         return;
     }
-    if (!Preguntar(QStringLiteral("Esta seguro de desea ELIMINAR la Declaración Jurada Seleccionada?"))) return;
+    if (!Preguntar(QStringLiteral("Esta seguro de desea ELIMINAR la Declaración Jurada Seleccionada?")))
+        return;
     if (!Preguntar(QStringLiteral(
             "Se Eliminaran todos los datos relacionados con la Declaración Jurada Actual.  Es Correcto?")))
         return;
@@ -620,7 +655,8 @@ void DDJJ::cmdEliminar_Click() {
 // ---------------------------------------------------------------- los que abren otras ventanas
 
 void DDJJ::cmdNomina_Click() {
-    // Aquí va la apertura de la nómina (Empleados, modal) con la declaración elegida y, al volver, MostrarResumen.
+    // Aquí va la apertura de la nómina (Empleados, modal) con la declaración elegida y, al volver,
+    // MostrarResumen.
 }
 
 void DDJJ::cmdSueldos_Click() {

@@ -79,8 +79,8 @@ private:
     // CUIT de la empresa cuyas declaraciones muestra la grilla ("" sin empresa). Los comandos
     // usan éste, nunca un CUIT tecleado y todavía no controlado.
     QString cuitDeclaraciones() const { return mCuitCargado; }
-    QString razonSocialElegida() const;      // la razón social que muestra cmbEmpresa
-    std::uint8_t secuenciaSeleccionada() const; // el número de txtSecuencia (0 vacío)
+    QString razonSocialElegida() const;                  // la razón social que muestra cmbEmpresa
+    std::uint8_t secuenciaSeleccionada() const;          // el número de txtSecuencia (0 vacío)
     RegistroDDJJ::Clave declaracionSeleccionada() const; // CUIT de la grilla, mPeriodo y secuencia
     // Número de txtCantidad(Index) del resumen (0 "Cantidad Empleados", 1 "Cantidad
     // Afiliados"); 0 cuando está vacío.

@@ -51,8 +51,8 @@ struct Resumen {
     Totales todos;
     Totales afiliados; // los empleados con Afiliado verdadero
     Moneda art100, art101a, art101b;
-    qint64 incompletos = 0;      // empleados con algún dato personal faltante
-    qint64 jornadaReducida = 0;  // empleados con QHoras distinto de 200
+    qint64 incompletos = 0;     // empleados con algún dato personal faltante
+    qint64 jornadaReducida = 0; // empleados con QHoras distinto de 200
     Moneda totalADepositar() const { return art100 + art101a + art101b; }
 };
 

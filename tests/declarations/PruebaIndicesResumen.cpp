@@ -16,7 +16,8 @@ const QStringList Indices{"DDJJ_EMPLEADOS_INCOMPLETOS", "DDJJ_EMPLEADOS_JORNADA"
 QStringList definiciones(Conexion& c) {
     QStringList v;
     for (const QString& nombre : Indices) {
-        QString sql = c.valor("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", {nombre}).toString();
+        QString sql =
+            c.valor("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", {nombre}).toString();
         sql.replace(QStringLiteral("IF NOT EXISTS "), QString());
         v << sql.simplified();
     }
@@ -34,7 +35,8 @@ private slots:
         k.abrir(nueva.rutaBase());
         const QStringList esperadas = definiciones(k);
         k.cerrar();
-        for (const QString& d : esperadas) QVERIFY2(d.contains(QStringLiteral(" WHERE ")), qPrintable(d));
+        for (const QString& d : esperadas)
+            QVERIFY2(d.contains(QStringLiteral(" WHERE ")), qPrintable(d));
 
         CarpetaPrueba anterior;
         anterior.preparar({"DROP INDEX DDJJ_EMPLEADOS_INCOMPLETOS", "DROP INDEX DDJJ_EMPLEADOS_JORNADA"});

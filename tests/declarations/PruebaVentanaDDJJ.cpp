@@ -33,23 +33,28 @@ namespace {
 const QString Titulo = QStringLiteral("T.A.V.R.O. Corvela - Declaraciones Juradas");
 const QString CuitA = QStringLiteral("30-71234567-1");
 const QString CuitB = QStringLiteral("20-12345678-6");
-const QString MsgCuit =
-    QStringLiteral("Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de Empresas.");
+const QString MsgCuit = QStringLiteral(
+    "Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de Empresas.");
 const QString MsgEmpresa = QStringLiteral("Debe seleccionar primero la Empresa correspondiente.");
-const QString MsgEliminar1 = QStringLiteral("Esta seguro de desea ELIMINAR la Declaración Jurada Seleccionada?");
-const QString MsgEliminar2 =
-    QStringLiteral("Se Eliminaran todos los datos relacionados con la Declaración Jurada Actual.  Es Correcto?");
+const QString MsgEliminar1 =
+    QStringLiteral("Esta seguro de desea ELIMINAR la Declaración Jurada Seleccionada?");
+const QString MsgEliminar2 = QStringLiteral(
+    "Se Eliminaran todos los datos relacionados con la Declaración Jurada Actual.  Es Correcto?");
 const QString MsgEliminada = QStringLiteral("La Declaración Jurada ha sido Eliminada.");
 const QString MsgSalir = QStringLiteral("Esta seguro de desea Salir del Actual Formulario?");
 const QString Vacio = QStringLiteral("__-________-_");
 
-int cuenta(const QString& sql, const QVariantList& p = {}) { return gConexion.valor(sql, p).toInt(); }
+int cuenta(const QString& sql, const QVariantList& p = {}) {
+    return gConexion.valor(sql, p).toInt();
+}
 
 void declaracion(const QString& cuit, int anio, int mes, int secuencia = 0) {
     DeclaracionDePrueba{cuit, QDate(anio, mes, 1), secuencia}.grabar();
 }
 
-Moneda pesos(const char* texto) { return *Moneda::desdeTexto(QString::fromLatin1(texto)); }
+Moneda pesos(const char* texto) {
+    return *Moneda::desdeTexto(QString::fromLatin1(texto));
+}
 
 struct Ventana : VentanaDePrueba<DDJJ> {
     using VentanaDePrueba::VentanaDePrueba;
@@ -62,7 +67,8 @@ struct Ventana : VentanaDePrueba<DDJJ> {
     // "2008/05-1" por fila
     QStringList filas() const {
         QStringList f;
-        for (int i = 1; i <= ddjj()->MaxRows(); ++i) f << ddjj()->texto(1, i) + u'-' + ddjj()->texto(2, i);
+        for (int i = 1; i <= ddjj()->MaxRows(); ++i)
+            f << ddjj()->texto(1, i) + u'-' + ddjj()->texto(2, i);
         return f;
     }
     QList<int> amarillas() const {
@@ -71,14 +77,18 @@ struct Ventana : VentanaDePrueba<DDJJ> {
             if (ddjj()->colorFila(i) == Grilla::Amarillo) f << i;
         return f;
     }
-    QString seleccion() const { return texto("txtAnio") + u'/' + texto("txtMes") + u'-' + texto("txtSecuencia"); }
+    QString seleccion() const {
+        return texto("txtAnio") + u'/' + texto("txtMes") + u'-' + texto("txtSecuencia");
+    }
     QString titulo() const { return c<QGroupBox>("fraPeriodo")->title(); }
     bool visible(const char* etiqueta) const { return !c<QLabel>(etiqueta)->isHidden(); }
     // las cajas del resumen: txtImporte_0..5 y después txtCantidad_0..3
     QStringList resumen() const {
         QStringList r;
-        for (int i = 0; i < 6; ++i) r << texto(qPrintable(QStringLiteral("txtImporte_%1").arg(i)));
-        for (int i = 0; i < 4; ++i) r << texto(qPrintable(QStringLiteral("txtCantidad_%1").arg(i)));
+        for (int i = 0; i < 6; ++i)
+            r << texto(qPrintable(QStringLiteral("txtImporte_%1").arg(i)));
+        for (int i = 0; i < 4; ++i)
+            r << texto(qPrintable(QStringLiteral("txtCantidad_%1").arg(i)));
         return r;
     }
 
@@ -128,7 +138,8 @@ private slots:
         a.abrirEnMdi(w);
         QCOMPARE(a.textos(), QStringList{"Debe Ingresar primero la Empresa correspondiente."});
         QCOMPARE(a.mostrados().last().estilo, EstiloMsg::Exclamacion);
-        for (QMdiSubWindow* sub : a.areaMdi()->subWindowList()) QVERIFY(!sub->isVisible());
+        for (QMdiSubWindow* sub : a.areaMdi()->subWindowList())
+            QVERIFY(!sub->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(viva.isNull());
     }
@@ -317,8 +328,8 @@ private slots:
         QTest::addColumn<QVector<EmpleadoDePrueba>>("empleados");
         QTest::addColumn<QStringList>("cajas");
         DeclaracionDePrueba d;
-        auto afiliado = [&d](const char* cuil, const char* imponible, const char* acuerdo, const char* acuerdo2,
-                             const char* a100, const char* a101) {
+        auto afiliado = [&d](const char* cuil, const char* imponible, const char* acuerdo,
+                             const char* acuerdo2, const char* a100, const char* a101) {
             EmpleadoDePrueba e{d, QString::fromLatin1(cuil)};
             e.imponible = pesos(imponible);
             e.acuerdo = pesos(acuerdo);
@@ -342,16 +353,19 @@ private slots:
                                              .conFamiliar(1, "Hijo")
                                              .conFamiliar(2, "Esposa"),
                                          noAfiliado("20-2-2", "500", "10").conFamiliar(1, "Hija")}
-            << QStringList{"$ 1.700,00", "$ 1.200,00", "$ 34,00", "$ 12,00", "$ 12,00", "$ 58,00",
-                           "2",          "1",          "3",       "2"};
+            << QStringList{"$ 1.700,00", "$ 1.200,00", "$ 34,00", "$ 12,00", "$ 12,00",
+                           "$ 58,00",    "2",          "1",       "3",       "2"};
         QTest::newRow("sólo afiliados, con centavos y el segundo acuerdo")
             << QVector<EmpleadoDePrueba>{afiliado("20-1-1", "1.234,56", "100", "0,44", "26,70", "13,35"),
-                                         afiliado("20-2-2", "0,01", "0", "0", "0", "0").conFamiliar(1, "Hijo")}
-            << QStringList{"$ 1.335,01", "$ 1.335,01", "$ 26,70", "$ 13,35", "$ 13,35", "$ 53,40",
-                           "2",          "2",          "1",       "1"};
+                                         afiliado("20-2-2", "0,01", "0", "0", "0", "0")
+                                             .conFamiliar(1, "Hijo")}
+            << QStringList{"$ 1.335,01", "$ 1.335,01", "$ 26,70", "$ 13,35", "$ 13,35",
+                           "$ 53,40",    "2",          "2",       "1",       "1"};
         QTest::newRow("sólo no afiliados")
-            << QVector<EmpleadoDePrueba>{noAfiliado("20-1-1", "500", "10"), noAfiliado("20-2-2", "250,50", "5,01")}
-            << QStringList{"$ 750,50", "$ 0,00", "$ 15,01", "$ 0,00", "$ 0,00", "$ 15,01", "2", "0", "0", "0"};
+            << QVector<EmpleadoDePrueba>{noAfiliado("20-1-1", "500", "10"),
+                                         noAfiliado("20-2-2", "250,50", "5,01")}
+            << QStringList{"$ 750,50", "$ 0,00", "$ 15,01", "$ 0,00", "$ 0,00",
+                           "$ 15,01",  "2",      "0",       "0",      "0"};
         QTest::newRow("sin empleados") << QVector<EmpleadoDePrueba>{} << QStringList(10, QString());
     }
 
@@ -361,7 +375,8 @@ private slots:
         Arnes a;
         EmpresaDePrueba().grabar();
         DeclaracionDePrueba{}.grabar();
-        for (const auto& e : empleados) e.grabar();
+        for (const auto& e : empleados)
+            e.grabar();
         // otra declaración del mismo período con su empleado no cuenta
         DeclaracionDePrueba otra{CuitA, QDate(2008, 5, 1), 1};
         otra.grabar();
@@ -394,7 +409,8 @@ private slots:
         EmpleadoDePrueba{rectificativa, "20-1-1"}.conDatosCompletos().grabar();
         EmpleadoDePrueba{rectificativa, "20-3-3"}.conDatosCompletos().grabar();
         // un código o unas horas sin valor no cuentan
-        gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET TipoDoc = NULL, QHoras = NULL WHERE Secuencia = 1 AND Cuil = '20-3-3'");
+        gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET TipoDoc = NULL, QHoras = NULL WHERE Secuencia = 1 AND "
+                           "Cuil = '20-3-3'");
         Ventana v(a);
         QCOMPARE(v.filas(), (QStringList{"2008/05-1", "2008/05-0"}));
         v.ddjj()->clicCelda(1, 2);
@@ -402,15 +418,18 @@ private slots:
         QCOMPARE(v.c<QLabel>("lblIncompleto")->text(),
                  QStringLiteral("Datos Incompletos en 2 Empleados - Ver Nomina de Personal"));
         QVERIFY(v.visible("lblJornada"));
-        QCOMPARE(v.c<QLabel>("lblJornada")->text(), QStringLiteral("Recuerde que tiene Personal con Jornada Reducida"));
+        QCOMPARE(v.c<QLabel>("lblJornada")->text(),
+                 QStringLiteral("Recuerde que tiene Personal con Jornada Reducida"));
         v.ddjj()->clicCelda(1, 1);
         QVERIFY(!v.visible("lblIncompleto"));
         QVERIFY(!v.visible("lblJornada"));
         // cada dato faltante cuenta; una fecha guardada vacía es una fecha que falta
-        const QStringList faltas{"TipoDoc = 0", "NroDoc = 0", "Sexo = NULL", "Nacio = NULL", "Nacio = ''",
-                                 "EstCivil = 0", "Categoria = 0", "Ingreso = NULL", "Ingreso = ''"};
+        const QStringList faltas{"TipoDoc = 0",   "NroDoc = 0",     "Sexo = NULL",
+                                 "Nacio = NULL",  "Nacio = ''",     "EstCivil = 0",
+                                 "Categoria = 0", "Ingreso = NULL", "Ingreso = ''"};
         for (const QString& falta : faltas) {
-            gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET " + falta + " WHERE Secuencia = 1 AND Cuil = '20-1-1'");
+            gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET " + falta +
+                               " WHERE Secuencia = 1 AND Cuil = '20-1-1'");
             v.ddjj()->clicCelda(2, 1);
             QVERIFY2(v.visible("lblIncompleto"), qPrintable(falta));
             QCOMPARE(v.c<QLabel>("lblIncompleto")->text(),
@@ -427,13 +446,14 @@ private slots:
         DeclaracionDePrueba{}.grabar();
         gConexion.ejecutar(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
-            "INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, Afiliado, Imponible, Familiares, QHoras, "
+            "INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, Afiliado, Imponible, Familiares, "
+            "QHoras, "
             "ART100) SELECT ?, '2008-05-01', 0, printf('20-%08d-1', i), i % 2, 10000, 1, 200, 200 FROM n",
             {CuitA});
         Ventana v(a);
         v.ddjj()->clicCelda(1, 1);
-        QCOMPARE(v.resumen(), (QStringList{"$ 40.000,00", "$ 20.000,00", "$ 800,00", "$ 0,00", "$ 0,00", "$ 800,00",
-                                           "40000", "20000", "40000", "20000"}));
+        QCOMPARE(v.resumen(), (QStringList{"$ 40.000,00", "$ 20.000,00", "$ 800,00", "$ 0,00", "$ 0,00",
+                                           "$ 800,00", "40000", "20000", "40000", "20000"}));
         QCOMPARE(v.c<QLabel>("lblIncompleto")->text(),
                  QStringLiteral("Datos Incompletos en 40000 Empleados - Ver Nomina de Personal"));
     }
@@ -447,12 +467,13 @@ private slots:
         e.imponible = pesos("100");
         e.art100 = pesos("2");
         e.grabar();
-        gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET Acuerdo = NULL, Acuerdo2 = NULL, ART101A = NULL, ART101B = NULL, "
-                           "Familiares = NULL");
+        gConexion.ejecutar(
+            "UPDATE DDJJ_EMPLEADOS SET Acuerdo = NULL, Acuerdo2 = NULL, ART101A = NULL, ART101B = NULL, "
+            "Familiares = NULL");
         Ventana v(a);
         v.ddjj()->clicCelda(1, 1);
-        QCOMPARE(v.resumen(), (QStringList{"$ 100,00", "$ 0,00", "$ 2,00", "$ 0,00", "$ 0,00", "$ 2,00", "1", "0",
-                                           "0", "0"}));
+        QCOMPARE(v.resumen(), (QStringList{"$ 100,00", "$ 0,00", "$ 2,00", "$ 0,00", "$ 0,00", "$ 2,00", "1",
+                                           "0", "0", "0"}));
     }
 
     void laDeclaracionYaNoEstaAlElegirla() {
@@ -460,10 +481,11 @@ private slots:
         // clic (Click) y por uno que cambia de fila (LeaveCell), con un solo aviso cada vez.
         Arnes a;
         EmpresaDePrueba().grabar();
-        for (int m = 3; m >= 1; --m) declaracion(CuitA, 2008, m);
+        for (int m = 3; m >= 1; --m)
+            declaracion(CuitA, 2008, m);
         Ventana v(a);
-        const QString aviso = QStringLiteral(
-            "La Declaración Jurada seleccionada ya no se encuentra en la Base de Datos.  Por favor, seleccione otra.");
+        const QString aviso = QStringLiteral("La Declaración Jurada seleccionada ya no se encuentra en la "
+                                             "Base de Datos.  Por favor, seleccione otra.");
         gConexion.ejecutar("DELETE FROM DDJJ WHERE Periodo = '2008-03-01'");
         v.ddjj()->clicCelda(1, 1);
         QCOMPARE(a.textos(), QStringList{aviso});
@@ -488,14 +510,16 @@ private slots:
         EmpresaDePrueba().grabar();
         declaracion(CuitA, 2008, 12);
         Ventana v(a);
-        const QList<const char*> consulta{"fraEmpresa", "fraDDJJ_0", "cmdNueva", "cmdEliminar", "cmdCopiar",
-                                          "cmdImportar", "cmdBoletas_0", "cmdBoletas_1", "cmdBoletas_2",
-                                          "cmdNomina", "cmdSueldos"};
+        const QList<const char*> consulta{"fraEmpresa",   "fraDDJJ_0",   "cmdNueva",     "cmdEliminar",
+                                          "cmdCopiar",    "cmdImportar", "cmdBoletas_0", "cmdBoletas_1",
+                                          "cmdBoletas_2", "cmdNomina",   "cmdSueldos"};
         const QList<const char*> ingreso{"fraDDJJ_1", "cmdGrabar", "cmdCancelar"};
         auto* tab = v.c<QTabWidget>("SSTab1");
         auto modo = [&](bool consultar) {
-            for (const char* n : consulta) QVERIFY2(v.c(n)->isEnabled() == consultar, n);
-            for (const char* n : ingreso) QVERIFY2(v.c(n)->isEnabled() == !consultar, n);
+            for (const char* n : consulta)
+                QVERIFY2(v.c(n)->isEnabled() == consultar, n);
+            for (const char* n : ingreso)
+                QVERIFY2(v.c(n)->isEnabled() == !consultar, n);
             QCOMPARE(tab->isTabEnabled(1), consultar);
             QCOMPARE(tab->isTabEnabled(2), consultar);
         };
@@ -529,9 +553,12 @@ private slots:
             EstiloMsg estilo;
             const char* foco;
         };
-        const QString anioVacio = QStringLiteral("Debe ingresar el Año correspondiente a la Declaración Jurada.");
-        const QString anioMalo = QStringLiteral("Por favor verifique el Año ingresado.  El mismo no es Válido.");
-        const QString mesVacio = QStringLiteral("Debe ingresar el Mes correspondiente a la Declaración Jurada.");
+        const QString anioVacio =
+            QStringLiteral("Debe ingresar el Año correspondiente a la Declaración Jurada.");
+        const QString anioMalo =
+            QStringLiteral("Por favor verifique el Año ingresado.  El mismo no es Válido.");
+        const QString mesVacio =
+            QStringLiteral("Debe ingresar el Mes correspondiente a la Declaración Jurada.");
         const QString mesMalo = QStringLiteral("Verifique el Mes ingresado.  El mismo es incorrecto.");
         const QList<Caso> casos{
             {"", "", anioVacio, EstiloMsg::Informacion, "txtAnio"},
@@ -556,11 +583,13 @@ private slots:
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ"), 0);
         // aceptados; el año de dos cifras se completa al dejar el campo
         a.limpiarMensajes();
-        for (const auto& [anio, mes, guardado] : {std::tuple{"2006", "05", "2006-05-01"}, std::tuple{"2006", "12", "2006-12-01"},
-                                                  std::tuple{"08", "1", "2008-01-01"}}) {
+        for (const auto& [anio, mes, guardado] :
+             {std::tuple{"2006", "05", "2006-05-01"}, std::tuple{"2006", "12", "2006-12-01"},
+              std::tuple{"08", "1", "2008-01-01"}}) {
             v.nueva(QString::fromLatin1(anio), QString::fromLatin1(mes));
             QVERIFY(!v.enIngreso());
-            QCOMPARE(cuenta("SELECT count(*) FROM DDJJ WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0 AND Fecha = ?",
+            QCOMPARE(cuenta("SELECT count(*) FROM DDJJ WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0 AND "
+                            "Fecha = ?",
                             {CuitA, guardado, Formatos::fechaBD(QDate::currentDate())}),
                      1);
         }
@@ -572,8 +601,9 @@ private slots:
         EmpresaDePrueba().grabar();
         Ventana v(a);
         v.clic("cmdNueva");
-        for (const auto& [tecleado, queda] : {std::pair{"08", "2008"}, std::pair{"99", "2099"}, std::pair{"8", "8"},
-                                              std::pair{"208", "208"}, std::pair{"2010", "2010"}}) {
+        for (const auto& [tecleado, queda] :
+             {std::pair{"08", "2008"}, std::pair{"99", "2099"}, std::pair{"8", "8"}, std::pair{"208", "208"},
+              std::pair{"2010", "2010"}}) {
             v.campo("txtAnio")->clear();
             a.escribir(v.campo("txtAnio"), QString::fromLatin1(tecleado));
             a.tab();
@@ -613,14 +643,16 @@ private slots:
     void unPeriodoNoAdmiteMasDe256Declaraciones() {
         Arnes a;
         EmpresaDePrueba().grabar();
-        for (int s = 0; s <= 254; ++s) declaracion(CuitA, 2008, 5, s);
+        for (int s = 0; s <= 254; ++s)
+            declaracion(CuitA, 2008, 5, s);
         Ventana v(a);
         v.nueva("2008", "5");
         QCOMPARE(v.texto("txtSecuencia"), QStringLiteral("255"));
         QVERIFY(a.mostrados().isEmpty());
         v.nueva("2008", "5");
-        QCOMPARE(a.textos(), QStringList{QStringLiteral("6 El Periodo ya tiene la cantidad máxima de Declaraciones "
-                                                        "Juradas (256).  No se puede agregar otra rectificativa.")});
+        QCOMPARE(a.textos(),
+                 QStringList{QStringLiteral("6 El Periodo ya tiene la cantidad máxima de Declaraciones "
+                                            "Juradas (256).  No se puede agregar otra rectificativa.")});
         QVERIFY(v.enIngreso());
         QCOMPARE(v.seleccion(), QStringLiteral("2008/5-"));
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ"), 256);
@@ -630,7 +662,8 @@ private slots:
     void unaGrabacionQueFallaNoDejaNada() {
         Arnes a;
         EmpresaDePrueba().grabar();
-        gConexion.ejecutar("CREATE TRIGGER sin_altas BEFORE INSERT ON DDJJ BEGIN SELECT RAISE(ABORT, 'sin altas'); END");
+        gConexion.ejecutar(
+            "CREATE TRIGGER sin_altas BEFORE INSERT ON DDJJ BEGIN SELECT RAISE(ABORT, 'sin altas'); END");
         Ventana v(a);
         v.nueva("2008", "5");
         QCOMPARE(a.textos().size(), 1);
@@ -646,13 +679,15 @@ private slots:
         EmpresaDePrueba(CuitB, QStringLiteral("Otra")).grabar();
         DeclaracionDePrueba original{CuitA, QDate(2008, 5, 1), 0}, rectificativa{CuitA, QDate(2008, 5, 1), 1},
             ajena{CuitB, QDate(2008, 5, 1), 1};
-        for (const auto& d : {original, rectificativa, ajena}) d.grabar();
+        for (const auto& d : {original, rectificativa, ajena})
+            d.grabar();
         EmpleadoDePrueba{original, "20-1-1"}.grabar();
         EmpleadoDePrueba{rectificativa, "20-1-1"}.conFamiliar(1, QStringLiteral("Peña, Luz")).grabar();
         EmpleadoDePrueba{rectificativa, "20-2-2"}.grabar();
         EmpleadoDePrueba{ajena, "20-3-3"}.grabar();
-        gConexion.ejecutar("INSERT INTO PAGOS (Cuit, Tipo, Periodo, Secuencia, Importe) VALUES (?, 0, '2008-05-01', 1, 10)",
-                           {CuitA});
+        gConexion.ejecutar(
+            "INSERT INTO PAGOS (Cuit, Tipo, Periodo, Secuencia, Importe) VALUES (?, 0, '2008-05-01', 1, 10)",
+            {CuitA});
         Ventana v(a);
         // sin empresa elegida
         v.clic("cmdEliminar");
@@ -664,8 +699,10 @@ private slots:
         // sin declaración elegida
         a.limpiarMensajes();
         v.clic("cmdEliminar");
-        QCOMPARE(a.textos(),
-                 QStringList{"Debe seleccionar primero la Declaración Jurada a Eliminar, haciendo un click en la misma."});
+        QCOMPARE(
+            a.textos(),
+            QStringList{
+                "Debe seleccionar primero la Declaración Jurada a Eliminar, haciendo un click en la misma."});
         // "No" a cualquiera de las preguntas no borra nada
         v.eliminar(1, Respuesta::No);
         v.eliminar(1, Respuesta::Si, Respuesta::No);
@@ -695,7 +732,8 @@ private slots:
         d.grabar();
         EmpleadoDePrueba{d, "20-1-1"}.grabar();
         EmpleadoDePrueba{d, "20-2-2"}.grabar();
-        gConexion.ejecutar("CREATE TRIGGER sin_bajas BEFORE DELETE ON DDJJ BEGIN SELECT RAISE(ABORT, 'sin bajas'); END");
+        gConexion.ejecutar(
+            "CREATE TRIGGER sin_bajas BEFORE DELETE ON DDJJ BEGIN SELECT RAISE(ABORT, 'sin bajas'); END");
         Ventana v(a);
         v.eliminar(1);
         QCOMPARE(a.textos().size(), 3);
@@ -770,7 +808,8 @@ private slots:
         // "&Nueva DDJJ" y "&Nómina Personal" comparten la letra: Alt+N pasa el foco de uno al otro
         // sin pulsarlos, y Enter pulsa el que lo tiene
         const auto nuevaConAltN = [&] {
-            for (int i = 0; i < 2 && Arnes::foco() != v.boton("cmdNueva"); ++i) a.tecla(Qt::Key_N, Qt::AltModifier);
+            for (int i = 0; i < 2 && Arnes::foco() != v.boton("cmdNueva"); ++i)
+                a.tecla(Qt::Key_N, Qt::AltModifier);
             QCOMPARE(Arnes::foco(), v.boton("cmdNueva"));
             QVERIFY(!v.enIngreso());
             a.enter();
@@ -798,14 +837,16 @@ private slots:
         EmpresaDePrueba().grabar();
         Ventana v(a);
         const QString cuit = v.cuit()->texto();
-        for (const QString& raro : EntradasRaras()) a.escribir(v.cuit(), raro);
+        for (const QString& raro : EntradasRaras())
+            a.escribir(v.cuit(), raro);
         QCOMPARE(v.cuit()->texto(), cuit);
         a.tab();
         a.limpiarMensajes();
         v.clic("cmdNueva");
         for (const char* nombre : {"txtAnio", "txtMes"}) {
             v.campo(nombre)->clear();
-            for (const QString& raro : EntradasRaras()) a.escribir(v.campo(nombre), raro);
+            for (const QString& raro : EntradasRaras())
+                a.escribir(v.campo(nombre), raro);
             a.escribir(v.campo(nombre), "1a2b3c4d5");
             QCOMPARE(v.texto(nombre), QString::fromLatin1(nombre == QByteArray("txtAnio") ? "1234" : "12"));
         }
