@@ -668,7 +668,7 @@ void DDJJ::cmdImportar_Click() {
 }
 
 void DDJJ::cmdCopiar_Click() {
-    // Aquí va la copia de la nómina de otra declaración (BuscarDDJJ, modal) y, después, MostrarResumen.
+    // Aquí va la copia de la nómina de otra declaración (CopiarDDJJ) y, si copió, MostrarResumen.
 }
 
 void DDJJ::cmdBoletas_Click(int Index) {

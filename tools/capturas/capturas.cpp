@@ -9,6 +9,8 @@
 #include "app/MDIMenuPpal.h"
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
+#include "declarations/BuscarDDJJ.h"
+#include "declarations/DDJJ_Sueldos.h"
 #include "employers/BuscarSucursal.h"
 #include "platform/Formulario.h"
 #include "platform/Grilla.h"
@@ -80,10 +82,56 @@ void empresaDeMuestra() {
         .grabar();
 }
 
-// Declaraciones de la empresa de muestra; la del medio con su nómina: afiliados y no afiliados,
-// datos faltantes y una jornada reducida, así el resumen se ve con sus dos avisos.
+// Declaraciones de la empresa de muestra con su nómina, para la copia, los sueldos y la depuración.
 void declaracionesDeMuestra() {
-    for (int mes = 1; mes <= 14; ++mes) DeclaracionDePrueba{QStringLiteral("30-71234567-1"), QDate(2007, 12, 1).addMonths(mes), 0}.grabar();
+    const QString apellidos[] = {"Núñez", "Peña", "Ibáñez", "Zárate", "Acuña", "Gómez", "López", "Suárez"};
+    for (int mes = 1; mes <= 6; ++mes)
+        for (int secuencia = 0; secuencia < (mes == 5 ? 2 : 1); ++secuencia) {
+            DeclaracionDePrueba d;
+            d.periodo = QDate(2008, mes, 1);
+            d.secuencia = secuencia;
+            d.grabar();
+            for (int i = 0; i < (mes == 6 ? 0 : 24); ++i) {
+                EmpleadoDePrueba e;
+                e.declaracion = d;
+                e.cuil = QStringLiteral("20-%1-%2").arg(20000000 + i * 7919).arg(i % 10);
+                e.ayn = apellidos[i % 8] + QStringLiteral(" de la Fuente, María José ") + QString::number(i);
+                e.grabar();
+            }
+        }
+    gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET Imponible = 12345678, Acuerdo = 1500000, "
+                                      "Categoria = 1 + (rowid % 15)"));
+}
+
+// La copia, los sueldos y la depuración.
+void declaraciones(MDIMenuPpal& w) {
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, f.objectName());
+        f.descargar();
+    });
+    gCuit = QStringLiteral("30-71234567-1");
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    gPeriodo = QDate(2008, 5, 1);
+    gSecuencia = 1;
+    BuscarDDJJ buscador;
+    buscador.mostrarModal();
+    gSecuencia = 0;
+    DDJJ_Sueldos sueldos;
+    sueldos.mostrarModal();
+    Formulario::setManejadorModal({});
+    w.mnuTool[3]->trigger();
+    esperar();
+    Formulario* depurar = w.ventanaAbierta(QStringLiteral("Depurar"));
+    control<Grilla>(depurar, "vsDDJJ")->clicCelda(1, 3);
+    guardar(depurar, QStringLiteral("Depurar"));
+    depurar->descargar();
+}
+
+// Más declaraciones, hasta 2009/02, y una rectificativa de 2008/12 con su nómina: afiliados y no
+// afiliados, datos faltantes y una jornada reducida, así el resumen se ve con sus dos avisos.
+void declaracionDelResumen() {
+    for (int mes = 7; mes <= 14; ++mes)
+        DeclaracionDePrueba{QStringLiteral("30-71234567-1"), QDate(2008, 1, 1).addMonths(mes - 1), 0}.grabar();
     const DeclaracionDePrueba d{QStringLiteral("30-71234567-1"), QDate(2008, 12, 1), 1};
     d.grabar();
     for (int i = 0; i < 12; ++i) {
@@ -158,6 +206,7 @@ int main(int argc, char** argv) {
     if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
     declaracionesDeMuestra();
+    declaracionDelResumen();
 
     MDIMenuPpal w;
     // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
@@ -181,6 +230,7 @@ int main(int argc, char** argv) {
     sucursales.mostrarModal();
     empresas->descargar();
     Formulario::setManejadorModal({});
+    declaraciones(w);
     // el tamaño de omisión de la ventana principal
     w.resize(1024, 720);
     recorrer(w, QStringLiteral("_1024"));
