@@ -342,8 +342,7 @@ void DDJJ::Form_Load() {
         return;
     }
     for (const auto& e : empresas) {
-        cmbEmpresa->addItem(e.razon);
-        mCuitEmpresas.append(e.cuit);
+        cmbEmpresa->addItem(e.razon, e.cuit); // cada elemento con su CUIT
     }
     if (empresas.size() == 1) cmbEmpresa->setCurrentIndex(0); // corre cmbEmpresa_Click
     HabilitarConsultaDDJJ(true);
@@ -443,7 +442,7 @@ void DDJJ::cmbEmpresa_Click() {
     const int i = cmbEmpresa->currentIndex();
     if (i < 0 || mSinClickLista) return;
     // cada elemento guarda su CUIT: dos empresas con la misma razón social se eligen cada una
-    const QString cuit = mCuitEmpresas[i];
+    const QString cuit = cmbEmpresa->itemData(i).toString();
     std::optional<QString> razon;
     const bool leida = Intentar([&] { razon = RegistroEmpresas::RazonDeCuit(cuit); });
     LimpiarResumen(true);
@@ -455,7 +454,6 @@ void DDJJ::cmbEmpresa_Click() {
         mSinClickLista = true;
         if (leida) {
             MsgBox(MsgCuitInexistente, EstiloMsg::Critico);
-            mCuitEmpresas.removeAt(i);
             cmbEmpresa->removeItem(i);
         }
         cmbEmpresa->setCurrentIndex(-1);
@@ -484,10 +482,9 @@ void DDJJ::MaskCuit_Validate(bool& Cancel) {
         return;
     }
     // el elemento de ese CUIT; una empresa dada de alta después de abrir la ventana se agrega
-    int i = static_cast<int>(mCuitEmpresas.indexOf(cuit));
+    int i = cmbEmpresa->findData(cuit);
     if (i < 0) {
-        mCuitEmpresas.append(cuit);
-        cmbEmpresa->addItem(*razon);
+        cmbEmpresa->addItem(*razon, cuit);
         i = cmbEmpresa->count() - 1;
     } else {
         cmbEmpresa->setItemText(i, *razon);

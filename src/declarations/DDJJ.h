@@ -7,6 +7,9 @@
 // Dos modos: consulta (se elige empresa y declaración) e ingreso de una declaración nueva, que
 // es el modo exactamente cuando "Nueva DDJJ" está deshabilitado.
 //
+// Cada elemento de cmbEmpresa lleva el CUIT de su empresa como dato (dos empresas pueden tener
+// la misma razón social): se elige y se busca por CUIT.
+//
 // La declaración elegida: el CUIT de la empresa cuyas declaraciones muestra la grilla
 // (cuitDeclaraciones(), el de MaskCuit una vez controlado), mPeriodo con su año en txtAnio y su
 // mes en txtMes, y la secuencia en txtSecuencia. Hay una declaración elegida exactamente cuando
@@ -17,7 +20,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QVector>
 #include <array>
 #include <cstdint>
 
@@ -90,11 +92,10 @@ private:
     void elegirFila(int Row);
     void habilitarPestanas(bool habilitar);
 
-    QDate mPeriodo;                 // período de la declaración elegida (día 1 del mes)
-    QVector<QString> mCuitEmpresas; // el CUIT de cada elemento de cmbEmpresa, en su orden
-    QString mCuitCargado;           // el CUIT cuyas declaraciones están en la grilla
-    bool mSinClickLista = false;    // el programa cambia el elemento de la lista sin cmbEmpresa_Click
-    bool mFilaAtendida = false;     // el LeaveCell de este mismo clic ya eligió la fila
+    QDate mPeriodo;              // período de la declaración elegida (día 1 del mes)
+    QString mCuitCargado;        // el CUIT cuyas declaraciones están en la grilla
+    bool mSinClickLista = false; // el programa cambia el elemento de la lista sin cmbEmpresa_Click
+    bool mFilaAtendida = false;  // el LeaveCell de este mismo clic ya eligió la fila
 
     QGroupBox* fraEmpresa = nullptr;
     QComboBox* cmbEmpresa = nullptr;
