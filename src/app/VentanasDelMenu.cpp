@@ -2,6 +2,7 @@
 
 #include "app/Backup.h"
 #include "app/MDIMenuPpal.h"
+#include "declarations/DDJJ.h"
 #include "declarations/Depurar.h"
 #include "employers/Empresas.h"
 
@@ -10,5 +11,6 @@
 void RegistrarVentanasDelMenu() {
     MDIMenuPpal::registrarVentana(QStringLiteral("Empresas"), [] { return new Empresas; });
     MDIMenuPpal::registrarVentana(QStringLiteral("Backup"), [] { return new Backup; });
+    MDIMenuPpal::registrarVentana(QStringLiteral("DDJJ"), [] { return new DDJJ; });
     MDIMenuPpal::registrarVentana(QStringLiteral("Depurar"), [] { return new Depurar; });
 }

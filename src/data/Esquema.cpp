@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+
 namespace {
 
 const QRegularExpression& intercalacion() {
@@ -145,17 +147,32 @@ void QuitarIntercalacionGuardada(Conexion& c) {
     transaccion.confirmar();
 }
 
-void AsegurarIndicesDeAcuerdos(Conexion& c) {
-    // una columna que todavía no existe (base anterior a 1.2) deja su índice para otro arranque
-    for (const char* sql : {"CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_ACUERDO_NULO ON DDJJ_EMPLEADOS (Acuerdo) "
-                            "WHERE Acuerdo IS NULL",
-                            "CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_ACUERDO2_NULO ON DDJJ_EMPLEADOS (Acuerdo2) "
-                            "WHERE Acuerdo2 IS NULL"}) {
+namespace {
+// Cada índice que no se puede crear queda para otro arranque.
+void crearIndices(Conexion& c, std::initializer_list<const char*> sentencias) {
+    for (const char* sql : sentencias) {
         try {
             c.ejecutar(QString::fromLatin1(sql));
         } catch (const ErrorSistema&) {
         }
     }
+}
+} // namespace
+
+void AsegurarIndicesDeAcuerdos(Conexion& c) {
+    // una columna que todavía no existe (base anterior a 1.2) deja su índice para otro arranque
+    crearIndices(c, {"CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_ACUERDO_NULO ON DDJJ_EMPLEADOS (Acuerdo) "
+                     "WHERE Acuerdo IS NULL",
+                     "CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_ACUERDO2_NULO ON DDJJ_EMPLEADOS (Acuerdo2) "
+                     "WHERE Acuerdo2 IS NULL"});
+}
+
+void AsegurarIndicesDelResumen(Conexion& c) {
+    crearIndices(c, {"CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_INCOMPLETOS ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia) "
+                     "WHERE TipoDoc = 0 OR NroDoc = 0 OR Sexo IS NULL OR Nacio IS NULL OR Nacio = '' OR EstCivil = 0 "
+                     "OR Categoria = 0 OR Ingreso IS NULL OR Ingreso = ''",
+                     "CREATE INDEX IF NOT EXISTS DDJJ_EMPLEADOS_JORNADA ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia) "
+                     "WHERE QHoras <> 200"});
 }
 
 } // namespace Esquema

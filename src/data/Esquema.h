@@ -34,4 +34,9 @@ void QuitarIntercalacionGuardada(Conexion& c);
 // deja su índice sin crear.
 void AsegurarIndicesDeAcuerdos(Conexion& c);
 
+// Crea, si faltan, los índices parciales de las dos cuentas del resumen de una declaración
+// (empleados con datos faltantes y con jornada reducida), los mismos de esquema.sql. No lanza:
+// sin ellos el resumen recorre la nómina, nada más.
+void AsegurarIndicesDelResumen(Conexion& c);
+
 } // namespace Esquema

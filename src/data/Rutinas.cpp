@@ -156,6 +156,7 @@ bool IniciarSistema(const QString& carpetaPrograma) {
     // los acuerdos nulos (filas escritas por fuera del programa) se buscan por sus índices
     // parciales: el arranque no crece con la tabla
     Esquema::AsegurarIndicesDeAcuerdos(gConexion);
+    Esquema::AsegurarIndicesDelResumen(gConexion);
     CorrerPaso({"UPDATE DDJJ_Empleados SET Acuerdo = 0 WHERE Acuerdo IS NULL"});
     CorrerPaso({"UPDATE DDJJ_Empleados SET Acuerdo2 = 0 WHERE Acuerdo2 IS NULL"});
     return true;

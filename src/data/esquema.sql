@@ -100,6 +100,13 @@ CREATE TABLE DDJJ_EMPLEADOS (
 CREATE INDEX DDJJ_EMPLEADOS_CLAVE ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil);
 CREATE INDEX DDJJ_EMPLEADOS_CUIL ON DDJJ_EMPLEADOS (Cuil);
 CREATE INDEX DDJJ_EMPLEADOS_SUCURSAL ON DDJJ_EMPLEADOS (Cuit, Sucursal);
+-- Los empleados con datos personales faltantes y los de jornada reducida de cada declaración,
+-- para las dos cuentas del resumen (la condición de cada índice es la de su cuenta, tal cual).
+-- El arranque los agrega, si faltan, en una base anterior.
+CREATE INDEX DDJJ_EMPLEADOS_INCOMPLETOS ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia)
+  WHERE TipoDoc = 0 OR NroDoc = 0 OR Sexo IS NULL OR Nacio IS NULL OR Nacio = '' OR EstCivil = 0
+     OR Categoria = 0 OR Ingreso IS NULL OR Ingreso = '';
+CREATE INDEX DDJJ_EMPLEADOS_JORNADA ON DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia) WHERE QHoras <> 200;
 -- El arranque agrega, si faltan, los índices parciales de los acuerdos nulos
 -- (DDJJ_EMPLEADOS_ACUERDO_NULO y DDJJ_EMPLEADOS_ACUERDO2_NULO): así encuentra esas filas sin
 -- recorrer la tabla, también en una base anterior a las columnas.

@@ -1,3 +1,6 @@
+# Declaraciones juradas: la ventana de declaraciones con su resumen, altas y bajas.
+castrovel_prueba(prueba_ventana_ddjj LIB ui FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaVentanaDDJJ.cpp)
+castrovel_prueba(prueba_indices_resumen LIB core FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaIndicesResumen.cpp)
 # Copia de una declaración, actualización de sueldos y depuración, manejadas como un usuario.
 castrovel_prueba(prueba_copia_ddjj LIB ui FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaCopiaDDJJ.cpp)
 castrovel_prueba(prueba_ventana_sueldos LIB ui FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaVentanaSueldos.cpp)

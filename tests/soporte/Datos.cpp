@@ -63,17 +63,32 @@ EmpleadoDePrueba& EmpleadoDePrueba::conFamiliar(int familiar, const QString& nom
     return *this;
 }
 
+EmpleadoDePrueba& EmpleadoDePrueba::conDatosCompletos() {
+    tipoDoc = 1;
+    nroDoc = QString(cuil).remove(u'-').mid(2, 8).toLongLong();
+    sexo = 1;
+    nacio = QDate(1980, 6, 15);
+    estCivil = 2;
+    categoria = 1;
+    ingreso = QDate(2005, 3, 1);
+    return *this;
+}
+
 void EmpleadoDePrueba::grabar() const {
     try {
+        const auto fecha = [](const QDate& d) { return d.isValid() ? QVariant(Formatos::fechaBD(d)) : QVariant(); };
         gConexion.ejecutar(
             QStringLiteral(
                 "INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, AyN, Sucursal, Sueldo, "
-                "QHoras, ART100, ART101A, ART101B, Afiliado, Familiares) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                "QHoras, ART100, ART101A, ART101B, Afiliado, Familiares, Imponible, Acuerdo, Acuerdo2, "
+                "TipoDoc, NroDoc, Sexo, Nacio, EstCivil, Categoria, Ingreso) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {declaracion.cuit, Formatos::fechaBD(declaracion.periodo), declaracion.secuencia, cuil, ayn,
              sucursal, qlonglong(sueldo.crudo()), qhoras, qlonglong(art100.crudo()),
-             qlonglong(art101a.crudo()), qlonglong(art101b.crudo()), art101a.crudo() != 0 ? 1 : 0,
-             static_cast<int>(familiares.size())});
+             qlonglong(art101a.crudo()), qlonglong(art101b.crudo()),
+             afiliado.value_or(art101a.crudo() != 0) ? 1 : 0, static_cast<int>(familiares.size()),
+             imponible.aVariant(), acuerdo.aVariant(), acuerdo2.aVariant(), tipoDoc, nroDoc,
+             sexo ? QVariant(*sexo) : QVariant(), fecha(nacio), estCivil, categoria, fecha(ingreso)});
         for (const Familiar& f : familiares)
             gConexion.ejecutar(
                 QStringLiteral("INSERT INTO EMPLEADOS_FAMILIARES (CUIL, Familiar, AyN, TipoDoc, NroDoc, "

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 struct EmpresaDePrueba {
     RegistroEmpresas::Empresa empresa;
@@ -55,12 +56,24 @@ struct EmpleadoDePrueba {
     QString ayn = QStringLiteral("Muñoz, Iñaki");
     qint64 sucursal = 0; // EMPRESAS_SUCURSALES.ID
     Moneda sueldo = Moneda::desdePesos(1000);
-    Moneda art100, art101a, art101b; // los tres aportes
+    Moneda art100{}, art101a{}, art101b{}; // los tres aportes
     int qhoras = 200;
-    QVector<Familiar> familiares;
+    QVector<Familiar> familiares{};
+    // Remuneración y afiliación; sin afiliado dado, es afiliado quien tiene aporte de Turismo.
+    Moneda imponible{}, acuerdo{}, acuerdo2{};
+    std::optional<bool> afiliado{};
+    // Datos personales: de omisión faltan todos (códigos 0, sin sexo ni fechas).
+    int tipoDoc = 0;
+    qint64 nroDoc = 0;
+    std::optional<int> sexo{};
+    QDate nacio{}, ingreso{};
+    int estCivil = 0, categoria = 0;
 
     EmpleadoDePrueba& conFamiliar(int familiar, const QString& nombre, int tipoDoc = 1, qint64 nroDoc = 0,
                                   int sexo = 0, const QDate& nacio = {});
+    // Todos los datos personales presentes (D.N.I. con el número del CUIL, varón, nacido en 1980,
+    // casado, categoría 1, ingresó en 2005).
+    EmpleadoDePrueba& conDatosCompletos();
     // La fila de DDJJ_EMPLEADOS y los familiares del CUIL.
     void grabar() const;
 };

@@ -14,7 +14,10 @@
 //  6. la actualización de sueldos de una declaración de 20.000 empleados: abrir la ventana con
 //     su grilla llena y dibujada contra SQLite a mano con un QTableView sobre un
 //     QStandardItemModel, y grabar los 20.000 empleados cambiados contra la misma lectura y
-//     grabación por fila con sentencias preparadas de SQLite a mano.
+//     grabación por fila con sentencias preparadas de SQLite a mano;
+//  7. el resumen de la declaración que muestra la ventana al elegir una fila (su fila de DDJJ,
+//     la consulta agrupada por afiliación y las dos cuentas), contra un count(*) de las mismas
+//     filas y las mismas sentencias en SQLite a mano.
 // Imprime medianas en milisegundos, las razones y la meta de cada una.
 //   benchdatos [--repeticiones N] [--megas M] [--solo K]   (K: sólo la medición K)
 
@@ -23,6 +26,7 @@
 #include "data/Espanol.h"
 #include "data/Rutinas.h"
 #include "declarations/DDJJ_Sueldos.h"
+#include "declarations/RegistroDDJJ.h"
 #include "declarations/RegistroSueldos.h"
 #include "exchange/ArchivoDDJJ.h"
 #include "platform/Grilla.h"
@@ -49,6 +53,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -803,6 +808,80 @@ void medirSueldos(const QString& base, const QVector<Empleado>& v) {
          "< 1000 ms");
 }
 
+// --- 7. resumen de una declaración
+
+const char* const ContarDeclaracion = "SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = ?";
+// Las sentencias del resumen: la agrupada por afiliación y las dos cuentas (sobre sus índices
+// parciales).
+const char* const AgruparDeclaracion =
+    "SELECT Afiliado <> 0, sum(Imponible), sum(Familiares), count(Cuil), sum(ART100), sum(ART101A), sum(ART101B), "
+    "sum(Acuerdo), sum(Acuerdo2) FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? GROUP BY 1";
+const char* const ContarIncompletos =
+    "SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? AND (TipoDoc = 0 OR "
+    "NroDoc = 0 OR Sexo IS NULL OR Nacio IS NULL OR Nacio = '' OR EstCivil = 0 OR Categoria = 0 OR Ingreso IS NULL "
+    "OR Ingreso = '')";
+const char* const ContarJornada =
+    "SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? AND QHoras <> 200";
+
+// Corre la sentencia preparada sobre la declaración; devuelve la suma de las columnas 0 y 3 de
+// sus filas (la cuenta de un count(*), o la de empleados de la agrupada).
+qint64 correrSqlite(sqlite3_stmt* s) {
+    sqlite3_reset(s);
+    sqlite3_bind_text(s, 1, Cuit.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, Periodo.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(s, 3, 0);
+    qint64 total = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) total += sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 3);
+    return total;
+}
+
+void medirResumen(const QString& base, const QString& carpeta) {
+    QDir().mkpath(carpeta);
+    const QString copia = carpeta + QStringLiteral("/DBTavro.mdb");
+    QFile::remove(copia);
+    if (!QFile::copy(base, copia)) qFatal("No se pudo copiar la base de la declaración");
+    const RegistroDDJJ::Clave clave{Cuit, QDate::fromString(Periodo, Qt::ISODate), 0};
+    sqlite3* db = abrirSqlite(copia, false);
+    // la mitad de la nómina con un dato faltante y una de cada diez con jornada reducida
+    sqlite3_exec(db,
+                 "INSERT INTO DDJJ (Cuit, Periodo, Secuencia, Fecha) VALUES ('30-71234567-1', '2009-03-01', 0, '2009-04-10');"
+                 "UPDATE DDJJ_EMPLEADOS SET EstCivil = 0 WHERE rowid % 2 = 0;"
+                 "UPDATE DDJJ_EMPLEADOS SET QHoras = 150 WHERE rowid % 10 = 0;",
+                 nullptr, nullptr, nullptr);
+    QVector<sqlite3_stmt*> s;
+    for (const char* sql : {ContarDeclaracion, AgruparDeclaracion, ContarIncompletos, ContarJornada}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(db));
+        s << st;
+    }
+
+    // la primera vez, con la conexión recién abierta (las sentencias sin preparar)
+    gConexion.abrir(copia);
+    std::optional<RegistroDDJJ::Resumen> r;
+    const double primera = ms([&] { r = RegistroDDJJ::LeerResumen(clave); });
+    if (!r || r->todos.empleados != Empleados || r->incompletos != Empleados / 2 || r->jornadaReducida != Empleados / 10 ||
+        correrSqlite(s[0]) != Empleados)
+        qFatal("el resumen no cuenta bien");
+
+    QVector<double> capa, cuenta, sqlite;
+    for (int i = 0; i < gRepeticiones; ++i) {
+        cuenta << ms([&] { correrSqlite(s[0]); });
+        sqlite << ms([&] {
+            for (int k = 1; k < 4; ++k) correrSqlite(s[k]);
+        });
+        capa << ms([&] { r = RegistroDDJJ::LeerResumen(clave); });
+    }
+    gConexion.cerrar();
+    for (sqlite3_stmt* st : s) sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    encabezado("7. Resumen de una declaración de 20.000 empleados al elegirla en la grilla",
+               "count(*) de las mismas filas en SQLite a mano; las mismas sentencias en SQLite a mano");
+    fila("resumen: su fila, la consulta agrupada y las dos cuentas", mediana(capa), "ms", mediana(cuenta), "< 50 ms");
+    fila("el mismo resumen contra sus sentencias en SQLite a mano", mediana(capa), "ms", mediana(sqlite), "<= 1.2");
+    fila("la primera vez con la conexión recién abierta", primera, "ms", mediana(cuenta), "< 50 ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -835,5 +914,6 @@ int main(int argc, char** argv) {
     if (medir(4)) medirArranque(carpeta.path(), v);
     if (medir(5)) medirArchivoTxt(declaracion);
     if (medir(6)) medirSueldos(declaracion, v);
+    if (medir(7)) medirResumen(declaracion, carpeta.path() + QStringLiteral("/resumen"));
     return 0;
 }

@@ -127,6 +127,27 @@ void declaraciones(MDIMenuPpal& w) {
     depurar->descargar();
 }
 
+// Más declaraciones, hasta 2009/02, y una rectificativa de 2008/12 con su nómina: afiliados y no
+// afiliados, datos faltantes y una jornada reducida, así el resumen se ve con sus dos avisos.
+void declaracionDelResumen() {
+    for (int mes = 7; mes <= 14; ++mes)
+        DeclaracionDePrueba{QStringLiteral("30-71234567-1"), QDate(2008, 1, 1).addMonths(mes - 1), 0}.grabar();
+    const DeclaracionDePrueba d{QStringLiteral("30-71234567-1"), QDate(2008, 12, 1), 1};
+    d.grabar();
+    for (int i = 0; i < 12; ++i) {
+        EmpleadoDePrueba e{d, QStringLiteral("20-%1-1").arg(20000000 + i)};
+        e.imponible = Moneda::desdeCentavos(123456789 + 1000 * i);
+        e.acuerdo = Moneda::desdePesos(200);
+        e.afiliado = i % 3 != 0;
+        e.art100 = (e.imponible + e.acuerdo).porFraccion(2, 100);
+        if (*e.afiliado) e.art101a = e.art101b = (e.imponible + e.acuerdo).porFraccion(1, 100);
+        if (i % 4 != 0) e.conDatosCompletos();
+        if (i == 5) e.qhoras = 150;
+        if (i % 5 == 0) e.conFamiliar(1, QStringLiteral("Hijo"));
+        e.grabar();
+    }
+}
+
 void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     guardar(&w, QStringLiteral("principal") + sufijo);
     w.mnuArchivo[0]->trigger();
@@ -155,6 +176,15 @@ void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     control<QTabWidget>(backup, "SSTab1")->setCurrentIndex(1);
     guardarHija(w, backup, QStringLiteral("backup_restaurar") + sufijo);
     backup->descargar();
+    w.mnuProceso[0]->trigger();
+    esperar();
+    Formulario* ddjj = w.ventanaAbierta(QStringLiteral("DDJJ"));
+    control<Grilla>(ddjj, "vsDDJJ")->clicCelda(1, 3);
+    guardarHija(w, ddjj, QStringLiteral("ddjj_consulta") + sufijo);
+    control(ddjj, "cmdNueva")->click();
+    guardarHija(w, ddjj, QStringLiteral("ddjj_ingreso") + sufijo);
+    control(ddjj, "cmdCancelar")->click();
+    ddjj->descargar();
     Formulario::setManejadorModal({});
 }
 
@@ -176,6 +206,7 @@ int main(int argc, char** argv) {
     if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
     declaracionesDeMuestra();
+    declaracionDelResumen();
 
     MDIMenuPpal w;
     // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
