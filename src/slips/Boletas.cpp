@@ -188,20 +188,28 @@ void Boletas::armarControles() {
     vsActas->setSoloLectura(true);
 
     // ---- disposición ----
-    const auto etiquetaFija = [anchoEtiqueta](QWidget* padre, const QString& texto, QWidget* campo, int menos) {
+    // Las etiquetas de los importes, todas del ancho de la más larga; los renglones quedan juntos
+    // arriba de cada marco (los tres marcos ocupan el lugar del mayor).
+    const auto etiquetaFija = [anchoEtiqueta](QWidget* padre, const QString& texto, QWidget* campo) {
         QLabel* l = etiqueta(padre, texto, campo);
-        l->setFixedWidth(anchoEtiqueta - menos);
+        l->setFixedWidth(anchoEtiqueta);
         return l;
     };
     const auto signo = [](QWidget* padre) { return new QLabel(QStringLiteral("$"), padre); };
-    const int enMarco = 2 * (MargenMarco + 9); // dos marcos hacia adentro
+    const auto arriba = [](QLayout* contenido) {
+        auto* v = new QVBoxLayout;
+        v->addLayout(contenido);
+        v->addStretch(1);
+        return v;
+    };
 
     // marco de período de aportes e intereses
     for (int i = 0; i < 2; ++i) {
         auto* g = new QGridLayout(marcos[i]);
-        g->setContentsMargins(MargenMarco, 6, MargenMarco, 6);
+        g->setContentsMargins(MargenMarco, 8, MargenMarco, 8);
         g->setHorizontalSpacing(6);
-        g->addWidget(etiquetaFija(marcos[i], QStringLiteral("Periodo:"), txtAnio[i], enMarco), 0, 0);
+        g->setVerticalSpacing(8);
+        g->addWidget(etiquetaFija(marcos[i], QStringLiteral("Periodo:"), txtAnio[i]), 0, 0);
         g->addLayout(renglon({txtAnio[i], new QLabel(QStringLiteral("/"), marcos[i]), txtMes[i],
                               etiqueta(marcos[i], QStringLiteral("Secuencia:"), txtSecuencia[i]), txtSecuencia[i]}),
                      0, 1, 1, 2);
@@ -210,42 +218,46 @@ void Boletas::armarControles() {
             const std::pair<const char*, QLineEdit*> aportes[] = {
                 {"Aporte Sindical 2%", txtArt100}, {"Turismo y Recreación 1%", txtArt101A}, {"Seguro Sepelio 1%", txtArt101B}};
             for (const auto& [texto, campo] : aportes) {
-                g->addWidget(etiquetaFija(marcos[i], QString::fromUtf8(texto), campo, enMarco), fila, 0);
+                g->addWidget(etiquetaFija(marcos[i], QString::fromUtf8(texto), campo), fila, 0);
                 g->addWidget(signo(marcos[i]), fila, 1);
                 g->addWidget(campo, fila, 2, Qt::AlignLeft);
                 ++fila;
             }
         }
-        g->addWidget(etiquetaFija(marcos[i], QStringLiteral("Total a Depositar"), txtTotal[i], enMarco), fila, 0);
+        g->addWidget(etiquetaFija(marcos[i], QStringLiteral("Total a Depositar"), txtTotal[i]), fila, 0);
         g->addWidget(txtTotal[i], fila, 2, Qt::AlignLeft);
         g->setColumnStretch(3, 1);
         marcos[i]->setEnabled(false);
 
         auto* interes = new QGridLayout;
         interes->setHorizontalSpacing(6);
+        interes->setVerticalSpacing(8);
         interes->addWidget(etiqueta(fraPeriodo[i], QStringLiteral("Días"), txtDias[i]), 0, 0);
         interes->addWidget(txtDias[i], 0, 1, Qt::AlignLeft);
         interes->addWidget(etiqueta(fraPeriodo[i], QStringLiteral("Interes"), txtInteres[i]), 1, 0);
         interes->addWidget(txtInteres[i], 1, 1);
-        interes->setRowStretch(2, 1);
 
+        auto* izquierda = new QVBoxLayout;
+        izquierda->addWidget(marcos[i]);
+        izquierda->addStretch(1);
         auto* caja = new QHBoxLayout(fraPeriodo[i]);
         caja->setContentsMargins(MargenMarco, 4, MargenMarco, 8);
         caja->setSpacing(16);
-        caja->addWidget(marcos[i], 1);
-        caja->addLayout(interes);
+        caja->addLayout(izquierda, 1);
+        caja->addLayout(arriba(interes));
     }
 
     // marco de la cuota de acta: los datos a la izquierda, los pagos registrados a la derecha
     auto* total = new QHBoxLayout(Frame3);
     total->setContentsMargins(MargenMarco, 6, MargenMarco, 6);
-    total->addWidget(etiquetaFija(Frame3, QStringLiteral("Total a Depositar"), txtTotal[2], enMarco));
+    total->addWidget(etiquetaFija(Frame3, QStringLiteral("Total a Depositar"), txtTotal[2]));
     total->addWidget(txtTotal[2]);
     total->addStretch(1);
     Frame3->setEnabled(false);
 
     auto* datosActa = new QGridLayout;
     datosActa->setHorizontalSpacing(6);
+    datosActa->setVerticalSpacing(8);
     const std::pair<const char*, QLineEdit*> camposActa[] = {{"Nro. de Acta:", txtActa},
                                                              {"Nro. de Cuota:", txtCuota},
                                                              {"Importe Cuota:", txtImporte},
@@ -253,15 +265,14 @@ void Boletas::armarControles() {
                                                              {"Interes", txtInteres[2]}};
     int fila = 0;
     for (const auto& [texto, campo] : camposActa) {
-        datosActa->addWidget(etiquetaFija(actas, QString::fromUtf8(texto), campo, MargenMarco + 9 + 8), fila, 0);
+        datosActa->addWidget(etiquetaFija(actas, QString::fromUtf8(texto), campo), fila, 0);
         datosActa->addWidget(campo, fila, 1, Qt::AlignLeft);
         ++fila;
     }
     datosActa->addWidget(Frame3, fila, 0, 1, 2);
-    datosActa->setRowStretch(fila + 1, 1);
 
     vsActas->setFixedWidth(vsActas->anchoSugeridoPx());
-    vsActas->setMinimumHeight(vsActas->altoSugeridoPx(6));
+    vsActas->setFixedHeight(vsActas->altoSugeridoPx(7));
     auto* pagos = new QVBoxLayout;
     pagos->addWidget(vsActas, 1);
     pagos->addLayout(renglon({cmdBuscar, cmdEliminar}));
@@ -269,23 +280,23 @@ void Boletas::armarControles() {
     auto* cajaActas = new QHBoxLayout(actas);
     cajaActas->setContentsMargins(MargenMarco, 4, MargenMarco, 8);
     cajaActas->setSpacing(16);
-    cajaActas->addLayout(datosActa, 1);
+    cajaActas->addLayout(arriba(datosActa), 1);
     cajaActas->addLayout(pagos);
 
     // arriba el tipo, la fecha y el botón; después la empresa y el marco del tipo
-    auto* arriba = new QHBoxLayout;
-    arriba->setSpacing(12);
-    arriba->addWidget(fraTipo);
-    arriba->addStretch(1);
-    arriba->addWidget(etiqueta(this, QStringLiteral("Fecha"), MaskFecha));
-    arriba->addWidget(MaskFecha);
-    arriba->addSpacing(8);
-    arriba->addWidget(cmdBoletas);
+    auto* cabecera = new QHBoxLayout;
+    cabecera->setSpacing(12);
+    cabecera->addWidget(fraTipo);
+    cabecera->addStretch(1);
+    cabecera->addWidget(etiqueta(this, QStringLiteral("Fecha"), MaskFecha));
+    cabecera->addWidget(MaskFecha);
+    cabecera->addSpacing(8);
+    cabecera->addWidget(cmdBoletas);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(10, 10, 10, 10);
     raiz->setSpacing(8);
-    raiz->addLayout(arriba);
+    raiz->addLayout(cabecera);
     raiz->addWidget(fraEmpresa);
     // los tres marcos en el mismo lugar, del tamaño del mayor: se ve el del tipo de boleta
     mMarcos = new QStackedWidget(this);

@@ -10,10 +10,14 @@
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
 #include "employers/BuscarSucursal.h"
+#include "platform/Grilla.h"
 #include "platform/Formulario.h"
 #include "platform/MensajesQt.h"
+#include "slips/Boletas.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,8 +53,9 @@ void guardar(QWidget* w, const QString& nombre) {
         std::printf("%-28s %4dx%-4d\n", qPrintable(nombre), tam.width(), tam.height());
         return;
     }
+    const bool entra = tam.width() <= gArea.width() && tam.height() <= gArea.height();
     std::printf("%-28s %4dx%-4d %s\n", qPrintable(nombre), tam.width(), tam.height(),
-                tam.width() <= gArea.width() && tam.height() <= gArea.height() ? "entra" : "NO ENTRA");
+                w->window()->isMaximized() ? "maximizada" : entra ? "entra" : "NO ENTRA");
 }
 
 void guardarHija(MDIMenuPpal& w, Formulario* f, const QString& nombre) {
@@ -78,6 +83,68 @@ void empresaDeMuestra() {
                      QStringLiteral("Mitre 5"), QStringLiteral("Rosario"))
         .grabar();
 }
+
+// Declaración de mayo de 2009 con nómina y dos cuotas de actas pagadas, para las boletas.
+void boletasDeMuestra() {
+    const DeclaracionDePrueba d;
+    d.grabar();
+    for (int i = 0; i < 12; ++i) {
+        EmpleadoDePrueba e;
+        e.declaracion = d;
+        e.cuil = QStringLiteral("20-%1-3").arg(30000000 + i);
+        e.ayn = QStringLiteral("Empleado %1").arg(i);
+        e.art100 = Moneda::desdeCentavos(2468 + i);
+        e.art101a = e.art101b = i % 3 ? Moneda::desdeCentavos(1234) : Moneda();
+        e.grabar();
+    }
+    for (int cuota = 1; cuota <= 2; ++cuota)
+        gConexion.ejecutar(QStringLiteral("INSERT INTO PAGOS (Cuit, Tipo, Fecha, Dias, Interes, Importe, NroActa, "
+                                          "Cuota, Cuenta) VALUES (?, 2, ?, 10, 250000, 5250000, 1234, ?, 1)"),
+                           {d.cuit, QStringLiteral("2010-0%1-10").arg(cuota + 2), cuota});
+}
+
+// La ventana de boletas de cada tipo, como la abren la declaración y el menú, y la vista previa.
+void boletas(MDIMenuPpal& w, const QString& sufijo) {
+    gTipoBoleta = 0;
+    gCuit = DeclaracionDePrueba().cuit;
+    gPeriodo = DeclaracionDePrueba().periodo;
+    gSecuencia = 0;
+    Boletas* b = Boletas::Entregar();
+    esperar();
+    guardarHija(w, b, QStringLiteral("boletas_aportes") + sufijo);
+    gTipoBoleta = 1;
+    Boletas::Entregar();
+    esperar();
+    w.activateWindow();
+    esperar();
+    control<QLineEdit>(b, "txtDias_1")->setText(QStringLiteral("15"));
+    control<QLineEdit>(b, "txtInteres_1")->setFocus();
+    esperar();
+    control<QLineEdit>(b, "txtInteres_1")->setText(QStringLiteral("150"));
+    control<QWidget>(b, "MaskFecha")->setFocus(); // el control del interés le da formato
+    guardarHija(w, b, QStringLiteral("boletas_intereses") + sufijo);
+    w.mnuProceso[2]->trigger();
+    esperar();
+    control<QComboBox>(b, "cmbConcepto")->setCurrentIndex(1);
+    control<Grilla>(b, "vsActas")->clicCelda(1, 1);
+    guardarHija(w, b, QStringLiteral("boletas_actas") + sufijo);
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, QStringLiteral("boletas_vista_previa") + (f.isMaximized() ? QString() : QStringLiteral("_")));
+        f.descargar();
+    });
+    control(b, "cmdBoletas")->click(); // "Sí" a la pregunta
+    Formulario::setManejadorModal({});
+    b->descargar();
+}
+
+// Las preguntas de las capturas se responden "Sí"; los avisos van a la salida.
+class Respuestas : public ManejadorMensajes {
+public:
+    Respuesta mostrar(const QString& texto, EstiloMsg estilo, const QString&) override {
+        std::fprintf(stderr, "mensaje: %s\n", qPrintable(texto));
+        return estilo == EstiloMsg::Pregunta ? Respuesta::Si : Respuesta::Aceptar;
+    }
+};
 
 void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     guardar(&w, QStringLiteral("principal") + sufijo);
@@ -108,6 +175,7 @@ void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     guardarHija(w, backup, QStringLiteral("backup_restaurar") + sufijo);
     backup->descargar();
     Formulario::setManejadorModal({});
+    boletas(w, sufijo);
 }
 
 } // namespace
@@ -125,8 +193,14 @@ int main(int argc, char** argv) {
     QFile::copy(CarpetaPrueba::plantilla(), programa.path() + QStringLiteral("/DBTavro.mdb"));
     QFile::setPermissions(programa.path() + QStringLiteral("/DBTavro.mdb"),
                           QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* archivo : {"RptBoleta0.rpt", "RptBoleta1.rpt", "RptBoleta2.rpt", "PF_I2OF5.ttf"})
+        QFile::copy(QStringLiteral(CASTROVEL_PROGRAMA "/") + QLatin1String(archivo),
+                    programa.path() + u'/' + QLatin1String(archivo));
     if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
+    boletasDeMuestra();
+    Respuestas respuestas;
+    InstalarManejadorMensajes(&respuestas);
 
     MDIMenuPpal w;
     // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
