@@ -62,9 +62,26 @@ QString SinFormato(QString t) {
     return t;
 }
 
-bool EsCero(const QString& t) {
-    const auto m = Moneda::desdeTexto(t);
-    return m && m->esCero();
+// Al entrar en un importe: el número solo para editarlo, vacío si es 0.
+void ParaEditar(QLineEdit* c) {
+    if (c->text().isEmpty()) return;
+    c->setText(SinFormato(c->text()));
+    const auto m = Moneda::desdeTexto(c->text());
+    if (m && m->esCero()) c->clear();
+}
+
+// Al dejar un importe: vacío es 0; un número queda en `valor` redondeado a centavos (mitades al
+// par). Si no es un número, el mensaje de ValidarNumero, el foco se queda y el texto elegido.
+bool LeerImporte(QLineEdit* c, Moneda& valor, bool& Cancel) {
+    if (c->text().isEmpty()) c->setText(QStringLiteral("0"));
+    const QString texto = SinFormato(c->text());
+    if (!Validaciones::ValidarNumero(texto)) {
+        Cancel = true;
+        SeleccionarTodo(c);
+        return false;
+    }
+    valor = Moneda::desdeTexto(texto)->redondeadaACentavos();
+    return true;
 }
 
 QString Texto(const char* nombre, const QString& valor) {
@@ -123,7 +140,8 @@ void Boletas::armarControles() {
     txtRazon = nuevoCampoFijo(fraEmpresa, QStringLiteral("txtRazon"));
     txtRazon->setAlignment(Qt::AlignCenter);
     txtDomicilio = nuevoCampoFijo(fraEmpresa, QStringLiteral("txtDomicilio"));
-    const int anchoEtiqueta = QFontMetrics(font()).horizontalAdvance(QStringLiteral("Turismo y Recreación 1%")) + 12;
+    const int anchoEtiqueta =
+        QFontMetrics(font()).horizontalAdvance(QStringLiteral("Turismo y Recreación 1%")) + 12;
     auto* cajaEmpresa = cajaDeCampos(fraEmpresa, anchoEtiqueta - MargenMarco - 9);
     agregarRenglon(cajaEmpresa, QStringLiteral("C.U.I.T."), txtCuit, renglon({txtCuit}));
     agregarRenglon(cajaEmpresa, QStringLiteral("Razón Social"), txtRazon);
@@ -131,7 +149,8 @@ void Boletas::armarControles() {
     fraEmpresa->setEnabled(false);
 
     // ---- marcos de cada tipo, en el mismo lugar ----
-    const QStringList titulos{QStringLiteral("Periodo"), QStringLiteral("Intereses del Periodo"), TituloActas};
+    const QStringList titulos{QStringLiteral("Periodo"), QStringLiteral("Intereses del Periodo"),
+                              TituloActas};
     for (int i = 0; i < 3; ++i) {
         fraPeriodo[i] = new QGroupBox(titulos[i], this);
         fraPeriodo[i]->setObjectName(QStringLiteral("fraPeriodo_%1").arg(i));
@@ -210,13 +229,15 @@ void Boletas::armarControles() {
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(8);
         g->addWidget(etiquetaFija(marcos[i], QStringLiteral("Periodo:"), txtAnio[i]), 0, 0);
-        g->addLayout(renglon({txtAnio[i], new QLabel(QStringLiteral("/"), marcos[i]), txtMes[i],
-                              etiqueta(marcos[i], QStringLiteral("Secuencia:"), txtSecuencia[i]), txtSecuencia[i]}),
-                     0, 1, 1, 2);
+        g->addLayout(
+            renglon({txtAnio[i], new QLabel(QStringLiteral("/"), marcos[i]), txtMes[i],
+                     etiqueta(marcos[i], QStringLiteral("Secuencia:"), txtSecuencia[i]), txtSecuencia[i]}),
+            0, 1, 1, 2);
         int fila = 1;
         if (i == 0) {
-            const std::pair<const char*, QLineEdit*> aportes[] = {
-                {"Aporte Sindical 2%", txtArt100}, {"Turismo y Recreación 1%", txtArt101A}, {"Seguro Sepelio 1%", txtArt101B}};
+            const std::pair<const char*, QLineEdit*> aportes[] = {{"Aporte Sindical 2%", txtArt100},
+                                                                  {"Turismo y Recreación 1%", txtArt101A},
+                                                                  {"Seguro Sepelio 1%", txtArt101B}};
             for (const auto& [texto, campo] : aportes) {
                 g->addWidget(etiquetaFija(marcos[i], QString::fromUtf8(texto), campo), fila, 0);
                 g->addWidget(signo(marcos[i]), fila, 1);
@@ -300,15 +321,17 @@ void Boletas::armarControles() {
     raiz->addWidget(fraEmpresa);
     // los tres marcos en el mismo lugar, del tamaño del mayor: se ve el del tipo de boleta
     mMarcos = new QStackedWidget(this);
-    for (QGroupBox* f : fraPeriodo) mMarcos->addWidget(f);
+    for (QGroupBox* f : fraPeriodo)
+        mMarcos->addWidget(f);
     raiz->addWidget(mMarcos);
     raiz->addStretch(1);
 
     // orden de tabulación; los marcos ocultos o deshabilitados se saltean solos
-    const QList<QWidget*> orden{cmbConcepto, MaskFecha,  txtDias[0],    txtInteres[0], txtDias[1],
-                                txtInteres[1], txtActa,  txtCuota,      txtImporte,    txtDias[2],
-                                txtInteres[2], cmdBoletas, vsActas,     cmdBuscar,     cmdEliminar};
-    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+    const QList<QWidget*> orden{cmbConcepto,   MaskFecha,  txtDias[0], txtInteres[0], txtDias[1],
+                                txtInteres[1], txtActa,    txtCuota,   txtImporte,    txtDias[2],
+                                txtInteres[2], cmdBoletas, vsActas,    cmdBuscar,     cmdEliminar};
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
 
     // ---- eventos ----
     Eventos::Click(cmdBoletas, [this] { cmdBoletas_Click(); });
@@ -316,7 +339,8 @@ void Boletas::armarControles() {
     Eventos::Click(cmdEliminar, [this] { cmdEliminar_Click(); });
     Eventos::Click(cmbConcepto, [this] { cmbConcepto_Click(); });
     Eventos::Validate(MaskFecha, [this](bool& Cancel) { MaskFecha_Validate(Cancel); });
-    for (QLineEdit* c : {txtActa, txtCuota}) Eventos::KeyPress(c, [](int& k) { FiltroDigitos(k); });
+    for (QLineEdit* c : {txtActa, txtCuota})
+        Eventos::KeyPress(c, [](int& k) { FiltroDigitos(k); });
     Eventos::KeyPress(txtImporte, [](int& k) { FiltroImporte(k); });
     Eventos::GotFocus(txtImporte, [this] { txtImporte_GotFocus(); });
     Eventos::Validate(txtImporte, [this](bool& Cancel) { txtImporte_Validate(Cancel); });
@@ -384,7 +408,9 @@ void Boletas::Form_Unload(bool& Cancel) {
     quitarFuente();
 }
 
-Boletas::~Boletas() { quitarFuente(); } // cerrada sin descargarse (el programa que termina)
+Boletas::~Boletas() {
+    quitarFuente();
+} // cerrada sin descargarse (el programa que termina)
 
 void Boletas::quitarFuente() {
     if (!mFuenteAgregada) return;
@@ -412,7 +438,8 @@ void Boletas::Preparar() {
     mTotal = mSubtotal = mImporteCuota = Moneda();
     mArt100 = mArt101A = mArt101B = mOriginal100 = mOriginal101A = mOriginal101B = Moneda();
     mIdPago = 0;
-    for (QLineEdit* c : {txtActa, txtCuota, txtImporte, txtArt100, txtArt101A, txtArt101B}) c->clear();
+    for (QLineEdit* c : {txtActa, txtCuota, txtImporte, txtArt100, txtArt101A, txtArt101B})
+        c->clear();
     for (int i = 0; i < 3; ++i) {
         txtDias[i]->clear();
         txtInteres[i]->clear();
@@ -536,28 +563,16 @@ void Boletas::txtDias_GotFocus(int Index) {
 }
 
 void Boletas::txtInteres_GotFocus(int Index) {
-    QLineEdit* c = txtInteres[Index];
-    if (c->text().isEmpty()) return;
-    c->setText(SinFormato(c->text()));
-    if (EsCero(c->text())) c->clear();
+    ParaEditar(txtInteres[Index]);
 }
 
 void Boletas::txtImporte_GotFocus() {
-    if (txtImporte->text().isEmpty()) return;
-    txtImporte->setText(SinFormato(txtImporte->text()));
-    if (EsCero(txtImporte->text())) txtImporte->clear();
+    ParaEditar(txtImporte);
 }
 
 void Boletas::txtInteres_Validate(int Index, bool& Cancel) {
     QLineEdit* c = txtInteres[Index];
-    if (c->text().isEmpty()) c->setText(QStringLiteral("0"));
-    const QString texto = SinFormato(c->text());
-    if (!Validaciones::ValidarNumero(texto)) {
-        Cancel = true;
-        SeleccionarTodo(c);
-        return;
-    }
-    mInteres[Index] = Moneda::desdeTexto(texto)->redondeadaACentavos();
+    if (!LeerImporte(c, mInteres[Index], Cancel)) return;
     if (mInteres[Index].esCero())
         c->clear();
     else
@@ -566,14 +581,7 @@ void Boletas::txtInteres_Validate(int Index, bool& Cancel) {
 }
 
 void Boletas::txtImporte_Validate(bool& Cancel) {
-    if (txtImporte->text().isEmpty()) txtImporte->setText(QStringLiteral("0"));
-    const QString texto = SinFormato(txtImporte->text());
-    if (!Validaciones::ValidarNumero(texto)) {
-        Cancel = true;
-        SeleccionarTodo(txtImporte);
-        return;
-    }
-    mImporteCuota = Moneda::desdeTexto(texto)->redondeadaACentavos();
+    if (!LeerImporte(txtImporte, mImporteCuota, Cancel)) return;
     txtImporte->setText(Formatos::pesos(mImporteCuota));
     CalcularTotal();
 }
@@ -655,7 +663,8 @@ bool Boletas::controlarEntradas() {
         if (foco) foco->setFocus();
         return false;
     };
-    if (txtCuit->text().isEmpty()) return falta(QStringLiteral("Debe seleccionar la Empresa correspondiente."), cmdBuscar);
+    if (txtCuit->text().isEmpty())
+        return falta(QStringLiteral("Debe seleccionar la Empresa correspondiente."), cmdBuscar);
     if (!Preguntar(QStringLiteral("Desea Generar la Boleta Correspondiente?"))) return false;
     if (MaskFecha->vacio()) {
         MaskFecha->setTexto(Formatos::fecha(QDate::currentDate()));
@@ -680,7 +689,8 @@ bool Boletas::controlarEntradas() {
     if (mTotal.esCero()) return falta(QStringLiteral("Debe ingresar el Importe a Abonar."), nullptr);
     if (t != RB::CuotaActa) return true;
     if (cuentaElegida() < 0)
-        return falta(QStringLiteral("Debe seleccionar el Tipo de Acta: 'V.E.L.T.' ó 'Seguro de Sepelio'."), cmbConcepto);
+        return falta(QStringLiteral("Debe seleccionar el Tipo de Acta: 'V.E.L.T.' ó 'Seguro de Sepelio'."),
+                     cmbConcepto);
     for (auto [campo, mensaje] : {std::pair{txtActa, "Debe informar el Nro. de Acta correspondiente."},
                                   std::pair{txtCuota, "Debe informar el Nro. de Cuota correspondiente."}}) {
         if (campo->text().isEmpty()) campo->setText(QStringLiteral("0"));
@@ -712,8 +722,9 @@ void Boletas::generar() {
         if (!Intentar([&] { s = RB::SumarAportes(cuit, mPeriodo, mSecuencia); })) return;
         if (s.art100 != mArt100 || s.art101A != mArt101A || s.art101B != mArt101B) {
             SumarAportes();
-            MsgBox(QStringLiteral("Los aportes de la Declaración Jurada cambiaron desde que se preparó la Boleta.  "
-                                  "Verifique los importes y genere la Boleta nuevamente."),
+            MsgBox(QStringLiteral(
+                       "Los aportes de la Declaración Jurada cambiaron desde que se preparó la Boleta.  "
+                       "Verifique los importes y genere la Boleta nuevamente."),
                    EstiloMsg::Informacion);
             return;
         }
@@ -773,10 +784,12 @@ void Boletas::generar() {
     CrystalReport1.setDestino(0);
     CrystalReport1.setArchivoInforme(gRutaSistema + QStringLiteral("RptBoleta%1.rpt").arg(t));
     const QStringList textos = formulas(version, numero.digitos, dias, cuenta, nomina);
-    for (int i = 0; i < textos.size(); ++i) CrystalReport1.setFormula(i, textos[i]);
+    for (int i = 0; i < textos.size(); ++i)
+        CrystalReport1.setFormula(i, textos[i]);
     if (CrystalReport1.imprimir() != 0)
         MsgBox(CrystalReport1.ultimoError() +
-               QStringLiteral("\n\nEl Pago quedó registrado: al generar de nuevo la Boleta se imprime sin registrarlo otra vez."));
+               QStringLiteral("\n\nEl Pago quedó registrado: al generar de nuevo la Boleta se imprime sin "
+                              "registrarlo otra vez."));
 
     if (t == RB::CuotaActa) {
         CargarPagosActas();
@@ -797,28 +810,31 @@ QStringList Boletas::formulas(const QString& version, const QString& numero, int
         Texto("Domicilio", txtDomicilio->text()),
         Texto("Empresa", txtRazon->text()),
         Numero("ImporteTotal", mTotal),
-        Texto("Otros_Conceptos", dias == 0 ? QString() : QStringLiteral("INTERES ") + txtDias[t]->text() + QStringLiteral(" DIAS")),
+        Texto("Otros_Conceptos",
+              dias == 0 ? QString()
+                        : QStringLiteral("INTERES ") + txtDias[t]->text() + QStringLiteral(" DIAS")),
         Numero("Interes", mInteres[t]),
         Texto("BarCode", NumeroBarra::StrToI2of5(numero, false)),
         Texto("BarNro", numero),
     };
     switch (t) {
     case RB::Aportes:
-        f << Texto("TipoPago", QStringLiteral("APORTE MENSUAL")) << Texto("Periodo", Formatos::periodo(mPeriodo))
-          << Entero("Secuencia", mSecuencia) << Numero("Aporte_2", mArt100) << Numero("Aporte_1A", mArt101A)
-          << Numero("Aporte_1B", mArt101B) << Entero("Empleados_2", nomina.empleados)
-          << Numero("Remuneracion_2", nomina.remuneracion) << Entero("Empleados_1", nomina.afiliados)
+        f << Texto("TipoPago", QStringLiteral("APORTE MENSUAL"))
+          << Texto("Periodo", Formatos::periodo(mPeriodo)) << Entero("Secuencia", mSecuencia)
+          << Numero("Aporte_2", mArt100) << Numero("Aporte_1A", mArt101A) << Numero("Aporte_1B", mArt101B)
+          << Entero("Empleados_2", nomina.empleados) << Numero("Remuneracion_2", nomina.remuneracion)
+          << Entero("Empleados_1", nomina.afiliados)
           << Numero("Remuneracion_1", nomina.remuneracionAfiliados);
         break;
     case RB::Intereses:
-        f << Texto("TipoPago", QStringLiteral("INTERES APORTE")) << Texto("Periodo", Formatos::periodo(mPeriodo))
-          << Entero("Secuencia", mSecuencia);
+        f << Texto("TipoPago", QStringLiteral("INTERES APORTE"))
+          << Texto("Periodo", Formatos::periodo(mPeriodo)) << Entero("Secuencia", mSecuencia);
         break;
     default:
         f << Texto("TipoPago", QStringLiteral("PAGO DE ACTAS"))
           << Texto("Cuenta", cuenta == RB::CuentaSepelio ? ActasSepelio : ActasVelt)
-          << Texto("Acta_Cuota", QStringLiteral("ACTA Nº ") + txtActa->text() + QStringLiteral("  -  CUOTA Nº ") +
-                                     txtCuota->text())
+          << Texto("Acta_Cuota", QStringLiteral("ACTA Nº ") + txtActa->text() +
+                                     QStringLiteral("  -  CUOTA Nº ") + txtCuota->text())
           << Numero("Importe", mImporteCuota);
         break;
     }

@@ -6,7 +6,9 @@
 namespace {
 
 // Período de una declaración como se guarda; nulo (cuota de acta) es Null.
-QVariant periodoBD(const QDate& periodo) { return periodo.isValid() ? QVariant(periodo) : QVariant(); }
+QVariant periodoBD(const QDate& periodo) {
+    return periodo.isValid() ? QVariant(periodo) : QVariant();
+}
 
 struct Tres {
     Moneda art100, art101A, art101B;
@@ -31,9 +33,9 @@ std::optional<Empresa> LeerEmpresa(const QString& cuit) {
                        "WHERE CUIT = ?"),
         {cuit});
     if (r.fin()) return std::nullopt;
-    return Empresa{r.texto("Razon"), ArmarDomicilio(r.texto("Calle"), r.entero("Numero"), r.texto("NroLocal"),
-                                                     r.texto("Piso"), r.texto("Depto"), r.texto("CodPos"),
-                                                     r.texto("Localidad"))};
+    return Empresa{r.texto("Razon"),
+                   ArmarDomicilio(r.texto("Calle"), r.entero("Numero"), r.texto("NroLocal"), r.texto("Piso"),
+                                  r.texto("Depto"), r.texto("CodPos"), r.texto("Localidad"))};
 }
 
 QString ArmarDomicilio(const QString& calle, qint64 numero, const QString& nroLocal, const QString& piso,
@@ -56,8 +58,7 @@ SumaAportes SumarAportes(const QString& cuit, const QDate& periodo, int secuenci
     s.original100 = original.art100;
     s.original101A = original.art101A;
     s.original101B = original.art101B;
-    s.menorQueOriginal =
-        s.art100 < s.original100 || s.art101A < s.original101A || s.art101B < s.original101B;
+    s.menorQueOriginal = s.art100 < s.original100 || s.art101A < s.original101A || s.art101B < s.original101B;
     // la rectificativa paga sólo lo que agrega a la original
     s.art100 -= s.original100;
     s.art101A -= s.original101A;
@@ -83,25 +84,37 @@ Nomina ContarNomina(const QString& cuit, const QDate& periodo, int secuencia) {
 }
 
 Registro Registrar(const Pago& p) {
-    const QVariantList valores{p.cuit,     p.tipo,         periodoBD(p.periodo), p.secuencia,
-                               p.fecha,    p.art100.aVariant(), p.art101A.aVariant(), p.art101B.aVariant(),
-                               p.dias,     p.interes.aVariant(), p.importe.aVariant(), p.nroActa,
-                               p.cuota,    p.cuenta};
+    const QVariantList valores{p.cuit,
+                               p.tipo,
+                               periodoBD(p.periodo),
+                               p.secuencia,
+                               p.fecha,
+                               p.art100.aVariant(),
+                               p.art101A.aVariant(),
+                               p.art101B.aVariant(),
+                               p.dias,
+                               p.interes.aVariant(),
+                               p.importe.aVariant(),
+                               p.nroActa,
+                               p.cuota,
+                               p.cuenta};
     TransaccionGuardia t(gConexion);
     // igual en todas las columnas: los valores fijos de cada tipo (0, Null) también coinciden
     const QVariant igual = gConexion.valor(
-        QStringLiteral("SELECT Pago FROM PAGOS WHERE Cuit = ? AND Tipo = ? AND Periodo IS ? AND Secuencia = ? "
-                       "AND Fecha = ? AND Art100 = ? AND Art101A = ? AND Art101B = ? AND Dias = ? AND Interes = ? "
-                       "AND Importe = ? AND NroActa = ? AND Cuota = ? AND Cuenta = ? ORDER BY Pago LIMIT 1"),
+        QStringLiteral(
+            "SELECT Pago FROM PAGOS WHERE Cuit = ? AND Tipo = ? AND Periodo IS ? AND Secuencia = ? "
+            "AND Fecha = ? AND Art100 = ? AND Art101A = ? AND Art101B = ? AND Dias = ? AND Interes = ? "
+            "AND Importe = ? AND NroActa = ? AND Cuota = ? AND Cuenta = ? ORDER BY Pago LIMIT 1"),
         valores);
     if (!igual.isNull()) {
         t.confirmar();
         return {igual.toLongLong(), false};
     }
-    gConexion.ejecutar(QStringLiteral("INSERT INTO PAGOS (Cuit, Tipo, Periodo, Secuencia, Fecha, Art100, Art101A, "
-                                      "Art101B, Dias, Interes, Importe, NroActa, Cuota, Cuenta) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       valores);
+    gConexion.ejecutar(
+        QStringLiteral("INSERT INTO PAGOS (Cuit, Tipo, Periodo, Secuencia, Fecha, Art100, Art101A, "
+                       "Art101B, Dias, Interes, Importe, NroActa, Cuota, Cuenta) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        valores);
     const qint64 pago = gConexion.ultimoId();
     t.confirmar();
     return {pago, true};

@@ -17,18 +17,21 @@ namespace {
 const QString Cuit = QStringLiteral("30-71234567-1");
 const QDate Mayo(2009, 5, 1);
 
-Moneda M(const char* t) { return Moneda::desdeTexto(QString::fromUtf8(t)).value(); }
+Moneda M(const char* t) {
+    return Moneda::desdeTexto(QString::fromUtf8(t)).value();
+}
 
 // Una fila de la nómina con lo que las boletas leen de ella.
 void empleado(int secuencia, const QString& cuil, bool afiliado, const char* imponible, const char* acuerdo,
               const char* a100, const char* a101A, const char* a101B, const QDate& periodo = Mayo,
               const QString& cuit = Cuit) {
-    gConexion.ejecutar(QStringLiteral("INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, AyN, Afiliado, "
-                                      "Imponible, Acuerdo, Acuerdo2, ART100, ART101A, ART101B) "
-                                      "VALUES (?, ?, ?, ?, 'X', ?, ?, ?, ?, ?, ?, ?)"),
-                       {cuit, Formatos::fechaBD(periodo), secuencia, cuil, afiliado ? 1 : 0, M(imponible).aVariant(),
-                        M(acuerdo).aVariant(), M("0,25").aVariant(), M(a100).aVariant(), M(a101A).aVariant(),
-                        M(a101B).aVariant()});
+    gConexion.ejecutar(
+        QStringLiteral("INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, AyN, Afiliado, "
+                       "Imponible, Acuerdo, Acuerdo2, ART100, ART101A, ART101B) "
+                       "VALUES (?, ?, ?, ?, 'X', ?, ?, ?, ?, ?, ?, ?)"),
+        {cuit, Formatos::fechaBD(periodo), secuencia, cuil, afiliado ? 1 : 0, M(imponible).aVariant(),
+         M(acuerdo).aVariant(), M("0,25").aVariant(), M(a100).aVariant(), M(a101A).aVariant(),
+         M(a101B).aVariant()});
 }
 
 RB::Pago cuotaActa(int acta, int cuota, int cuenta, const QDate& fecha = QDate(2010, 3, 15)) {
@@ -45,7 +48,9 @@ RB::Pago cuotaActa(int acta, int cuota, int cuenta, const QDate& fecha = QDate(2
     return p;
 }
 
-int pagos() { return gConexion.valor(QStringLiteral("SELECT count(*) FROM PAGOS")).toInt(); }
+int pagos() {
+    return gConexion.valor(QStringLiteral("SELECT count(*) FROM PAGOS")).toInt();
+}
 
 } // namespace
 
@@ -58,9 +63,18 @@ private slots:
         QTest::addColumn<QString>("piso");
         QTest::addColumn<QString>("depto");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("sin número, piso y depto") << qint64(0) << "" << "2" << "B" << "Mitre 2 B - (1000) Centro";
-        QTest::newRow("todo") << qint64(125) << "L4" << "3" << "A" << "Mitre 125 L4 3 A - (1000) Centro";
-        QTest::newRow("sólo la calle") << qint64(0) << "" << "" << "" << "Mitre - (1000) Centro";
+        QTest::newRow("sin número, piso y depto") << qint64(0) << ""
+                                                  << "2"
+                                                  << "B"
+                                                  << "Mitre 2 B - (1000) Centro";
+        QTest::newRow("todo") << qint64(125) << "L4"
+                              << "3"
+                              << "A"
+                              << "Mitre 125 L4 3 A - (1000) Centro";
+        QTest::newRow("sólo la calle") << qint64(0) << ""
+                                       << ""
+                                       << ""
+                                       << "Mitre - (1000) Centro";
     }
     void domicilioEnUnaLinea() {
         QFETCH(qint64, numero);
@@ -74,10 +88,11 @@ private slots:
     void empresaLeidaSinUnirseConSuProvincia() {
         CarpetaPrueba c;
         c.abrir();
-        gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS (CUIT, Razon, Calle, Numero, NroLocal, Piso, Depto, "
-                                          "CodPos, Localidad, Provincia) "
-                                          "VALUES (?, 'D''Angelo S.A.', 'Mitre', NULL, '', '2', 'B', '1000', 'Centro', 99)"),
-                           {Cuit});
+        gConexion.ejecutar(
+            QStringLiteral("INSERT INTO EMPRESAS (CUIT, Razon, Calle, Numero, NroLocal, Piso, Depto, "
+                           "CodPos, Localidad, Provincia) "
+                           "VALUES (?, 'D''Angelo S.A.', 'Mitre', NULL, '', '2', 'B', '1000', 'Centro', 99)"),
+            {Cuit});
         const auto e = RB::LeerEmpresa(Cuit);
         QVERIFY(e);
         QCOMPARE(e->razon, QStringLiteral("D'Angelo S.A."));
@@ -193,7 +208,9 @@ private slots:
         p.secuencia = 1;
         QVERIFY(RB::Registrar(p).nuevo);
         QCOMPARE(pagos(), 3);
-        QCOMPARE(gConexion.valor(QStringLiteral("SELECT count(*) FROM PAGOS WHERE Periodo = '2009-06-01'")).toInt(), 2);
+        QCOMPARE(gConexion.valor(QStringLiteral("SELECT count(*) FROM PAGOS WHERE Periodo = '2009-06-01'"))
+                     .toInt(),
+                 2);
     }
 
     void pagosDeActasPorActaYCuotaDescendentes() {
@@ -209,7 +226,8 @@ private slots:
 
         const auto lista = RB::PagosActas(Cuit, RB::CuentaSepelio);
         QStringList visto;
-        for (const auto& p : lista) visto << QStringLiteral("%1/%2").arg(p.nroActa).arg(p.cuota);
+        for (const auto& p : lista)
+            visto << QStringLiteral("%1/%2").arg(p.nroActa).arg(p.cuota);
         QCOMPARE(visto, (QStringList{"15/1", "12/2", "12/1"}));
         QCOMPARE(lista.first().importe, M("550"));
         QCOMPARE(lista.first().fecha, QDate(2010, 3, 15));

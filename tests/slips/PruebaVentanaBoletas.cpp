@@ -21,8 +21,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,13 +37,19 @@ namespace {
 const QString Cuit = QStringLiteral("30-71234567-8");
 const QString Otro = QStringLiteral("20-12345678-6");
 const QString Generar = QStringLiteral("Desea Generar la Boleta Correspondiente?");
-const QString MsgRectificativa =
-    QStringLiteral("Verifique los datos ingresados en la Rectificativa.  Los mismos no pueden ser menores al Original.");
+const QString MsgRectificativa = QStringLiteral(
+    "Verifique los datos ingresados en la Rectificativa.  Los mismos no pueden ser menores al Original.");
 const QString Fuente = QStringLiteral("PF Interleaved 2 of 5");
 
-Moneda M(const char* t) { return Moneda::desdeTexto(QString::fromUtf8(t)).value(); }
-QString hoy() { return Formatos::fecha(QDate::currentDate()); }
-int cuenta(const QString& sql) { return gConexion.valor(sql).toInt(); }
+Moneda M(const char* t) {
+    return Moneda::desdeTexto(QString::fromUtf8(t)).value();
+}
+QString hoy() {
+    return Formatos::fecha(QDate::currentDate());
+}
+int cuenta(const QString& sql) {
+    return gConexion.valor(sql).toInt();
+}
 
 // Modelos de boleta y fuente de barras de la carpeta del programa, junto a la base de la prueba.
 void copiarPrograma(Arnes& a) {
@@ -53,14 +59,16 @@ void copiarPrograma(Arnes& a) {
 }
 
 // Un empleado de la nómina: los aportes y lo que cuentan las fórmulas de la boleta.
-void empleado(const QDate& periodo, int secuencia, int n, bool afiliado, const char* imponible, const char* acuerdo,
-              const char* a100, const char* a101A, const char* a101B, const QString& cuit = Cuit) {
-    gConexion.ejecutar(QStringLiteral("INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, AyN, Afiliado, "
-                                      "Imponible, Acuerdo, Acuerdo2, ART100, ART101A, ART101B) "
-                                      "VALUES (?, ?, ?, ?, 'EMPLEADO', ?, ?, ?, 0, ?, ?, ?)"),
-                       {cuit, Formatos::fechaBD(periodo), secuencia, QStringLiteral("20-%1-3").arg(10000000 + n),
-                        afiliado ? 1 : 0, M(imponible).aVariant(), M(acuerdo).aVariant(), M(a100).aVariant(),
-                        M(a101A).aVariant(), M(a101B).aVariant()});
+void empleado(const QDate& periodo, int secuencia, int n, bool afiliado, const char* imponible,
+              const char* acuerdo, const char* a100, const char* a101A, const char* a101B,
+              const QString& cuit = Cuit) {
+    gConexion.ejecutar(
+        QStringLiteral("INSERT INTO DDJJ_EMPLEADOS (Cuit, Periodo, Secuencia, Cuil, AyN, Afiliado, "
+                       "Imponible, Acuerdo, Acuerdo2, ART100, ART101A, ART101B) "
+                       "VALUES (?, ?, ?, ?, 'EMPLEADO', ?, ?, ?, 0, ?, ?, ?)"),
+        {cuit, Formatos::fechaBD(periodo), secuencia, QStringLiteral("20-%1-3").arg(10000000 + n),
+         afiliado ? 1 : 0, M(imponible).aVariant(), M(acuerdo).aVariant(), M(a100).aVariant(),
+         M(a101A).aVariant(), M(a101B).aVariant()});
 }
 
 // La declaración de mayo de 2009 de la prueba del número: 40 empleados, 35 afiliados, aportes
@@ -76,17 +84,22 @@ struct Ventana {
     Arnes& a;
     QPointer<Boletas> w;
 
-    template <class T = QWidget> T* c(const QString& nombre) const { return Arnes::buscar<T>(w.data(), nombre); }
+    template <class T = QWidget> T* c(const QString& nombre) const {
+        return Arnes::buscar<T>(w.data(), nombre);
+    }
     QLineEdit* campo(const QString& n) const { return c<QLineEdit>(n); }
     QString texto(const QString& n) const { return campo(n)->text(); }
     QComboBox* concepto() const { return c<QComboBox>(QStringLiteral("cmbConcepto")); }
     MaskEdBox* fecha() const { return c<MaskEdBox>(QStringLiteral("MaskFecha")); }
     Grilla* actas() const { return c<Grilla>(QStringLiteral("vsActas")); }
     QPushButton* boton(const QString& n) const { return c<QPushButton>(n); }
-    bool marcoVisible(int i) const { return !c<QGroupBox>(QStringLiteral("fraPeriodo_%1").arg(i))->isHidden(); }
+    bool marcoVisible(int i) const {
+        return !c<QGroupBox>(QStringLiteral("fraPeriodo_%1").arg(i))->isHidden();
+    }
     QStringList items() const {
         QStringList l;
-        for (int i = 0; i < concepto()->count(); ++i) l << concepto()->itemText(i);
+        for (int i = 0; i < concepto()->count(); ++i)
+            l << concepto()->itemText(i);
         return l;
     }
     void escribir(const QString& n, const QString& t) { a.escribir(campo(n), t); }
@@ -95,19 +108,26 @@ struct Ventana {
         escribir(n, t);
         a.enfocar(fecha());
     }
+    // Días e interés de la boleta del tipo, tecleados.
+    void interes(int tipo, const QString& dias, const QString& importe) {
+        ingresar(QStringLiteral("txtDias_%1").arg(tipo), dias);
+        ingresar(QStringLiteral("txtInteres_%1").arg(tipo), importe);
+    }
     void generar(Respuesta r = Respuesta::Si) {
         a.responder(Generar, r);
         a.clic(boton(QStringLiteral("cmdBoletas")));
     }
     QStringList columna(int col) const {
         QStringList l;
-        for (int f = 1; f <= actas()->MaxRows(); ++f) l << actas()->texto(col, f);
+        for (int f = 1; f <= actas()->MaxRows(); ++f)
+            l << actas()->texto(col, f);
         return l;
     }
 };
 
 // Lo que escribe quien abre la ventana, y la entrega.
-Ventana entregar(Arnes& a, int tipo, const QString& cuit, const QDate& periodo = QDate(2009, 5, 1), int secuencia = 0) {
+Ventana entregar(Arnes& a, int tipo, const QString& cuit, const QDate& periodo = QDate(2009, 5, 1),
+                 int secuencia = 0) {
     a.areaMdi();
     gTipoBoleta = static_cast<std::uint8_t>(tipo);
     gCuit = cuit;
@@ -121,9 +141,13 @@ Ventana entregar(Arnes& a, int tipo, const QString& cuit, const QDate& periodo =
     return Ventana{a, b};
 }
 
-QString pdfEn(const QTemporaryDir& dir, const char* nombre) { return dir.filePath(QString::fromLatin1(nombre)); }
+QString pdfEn(const QTemporaryDir& dir, const char* nombre) {
+    return dir.filePath(QString::fromLatin1(nombre));
+}
 
-const ControlInforme::Impresion& ultimaImpresion() { return ControlInforme::impresiones().last(); }
+const ControlInforme::Impresion& ultimaImpresion() {
+    return ControlInforme::impresiones().last();
+}
 
 QString formula(const QString& nombre) {
     for (const QString& f : ultimaImpresion().formulas)
@@ -136,11 +160,13 @@ void revisarPdf(const QString& pdf, const QString& numero, const QStringList& te
     const QStringList paginas = Herramientas::textoPdf(pdf);
     QCOMPARE(paginas.size(), 1);
     const QString pagina = paginas.first().simplified(); // pdftotext junta los blancos seguidos
-    for (const char* ejemplar : {"EJEMPLAR PARA EL BANCO", "EJEMPLAR PARA T.A.V.R.O. CORVELA", "EJEMPLAR PARA LA EMPRESA"})
+    for (const char* ejemplar :
+         {"EJEMPLAR PARA EL BANCO", "EJEMPLAR PARA T.A.V.R.O. CORVELA", "EJEMPLAR PARA LA EMPRESA"})
         QVERIFY2(pagina.contains(QLatin1String(ejemplar)), ejemplar);
     QCOMPARE(pagina.count(numero), 3);
     QVERIFY(pagina.count(QStringLiteral("T.A.V.R.O. Corvela")) >= 3);
-    for (const QString& t : textos) QVERIFY2(pagina.count(t.simplified()) >= 3, qPrintable(t));
+    for (const QString& t : textos)
+        QVERIFY2(pagina.count(t.simplified()) >= 3, qPrintable(t));
     // cada ejemplar en su tercio de la hoja, con sus barras
     const QImage hoja = Herramientas::paginaPdf(pdf, 1, 300);
     QVERIFY(!hoja.isNull());
@@ -243,8 +269,7 @@ private slots:
         v.ingresar("txtActa", "5");
         v.ingresar("txtCuota", "1");
         v.ingresar("txtImporte", "100");
-        v.ingresar("txtDias_2", "3");
-        v.ingresar("txtInteres_2", "7,5");
+        v.interes(2, "3", "7,5");
         QCOMPARE(v.texto("txtTotal_2"), QStringLiteral("$ 107,50"));
         const QString fecha = QStringLiteral("10/03/2010");
         v.fecha()->setTexto(fecha);
@@ -308,8 +333,8 @@ private slots:
         QCOMPARE(v.texto("txtInteres_0"), QStringLiteral("1,50")); // entró sin "$ " para editarlo
 
         // mitades al centavo par
-        const std::pair<const char*, const char*> casos[] = {{"10,125", "$ 10,12"}, {"10,375", "$ 10,38"},
-                                                              {"12345,67", "$ 12.345,67"}};
+        const std::pair<const char*, const char*> casos[] = {
+            {"10,125", "$ 10,12"}, {"10,375", "$ 10,38"}, {"12345,67", "$ 12.345,67"}};
         for (const auto& [tecleado, mostrado] : casos) {
             QLineEdit* c = v.campo("txtInteres_0");
             a.enfocar(c);
@@ -403,8 +428,10 @@ private slots:
         for (const Caso& c : casos) {
             v.campo("txtDias_1")->setText(QString::fromLatin1(c.dias));
             v.campo("txtInteres_1")->clear();
-            if (*c.interes) v.ingresar("txtInteres_1", QString::fromLatin1(c.interes));
-            else v.ingresar("txtInteres_1", "");
+            if (*c.interes)
+                v.ingresar("txtInteres_1", QString::fromLatin1(c.interes));
+            else
+                v.ingresar("txtInteres_1", "");
             a.limpiarMensajes();
             v.generar();
             QCOMPARE(a.textos(), (QStringList{Generar, QString::fromUtf8(c.mensaje)}));
@@ -418,7 +445,8 @@ private slots:
         acta.ingresar("txtImporte", "100");
         a.limpiarMensajes();
         acta.generar();
-        QCOMPARE(a.textos().last(), QStringLiteral("Debe seleccionar el Tipo de Acta: 'V.E.L.T.' ó 'Seguro de Sepelio'."));
+        QCOMPARE(a.textos().last(),
+                 QStringLiteral("Debe seleccionar el Tipo de Acta: 'V.E.L.T.' ó 'Seguro de Sepelio'."));
         acta.concepto()->setCurrentIndex(1);
         acta.generar();
         QCOMPARE(a.textos().last(), QStringLiteral("Debe informar el Nro. de Acta correspondiente."));
@@ -450,13 +478,26 @@ private slots:
         QCOMPARE(ultimaImpresion().archivoInforme, a.carpeta().ruta() + "RptBoleta0.rpt");
         const QString aportes = QStringLiteral("12650016460830712345678009050008230400411520400359");
         QCOMPARE(ultimaImpresion().formulas,
-                 (QStringList{"Version = '2.0'", "CUIT = '30-71234567-8'", "Domicilio = 'Mitre 10 - (2000) Rosario'",
-                              "Empresa = 'Peña O''Brien S.R.L.'", "ImporteTotal = 1646.08", "Otros_Conceptos = ''",
-                              "Interes = 0", "BarCode = '" + Herramientas::textoBarras(aportes) + "'",
-                              "BarNro = '" + aportes + "'", "TipoPago = 'APORTE MENSUAL'", "Periodo = '2009/05'",
-                              "Secuencia = 0", "Aporte_2 = 823.04", "Aporte_1A = 411.52", "Aporte_1B = 411.52",
-                              "Empleados_2 = 40", "Remuneracion_2 = 40100", "Empleados_1 = 35",
-                              "Remuneracion_1 = 35000", "Fecha = '15/06/2009'"}));
+                 (QStringList{"Version = '2.0'",
+                              "CUIT = '30-71234567-8'",
+                              "Domicilio = 'Mitre 10 - (2000) Rosario'",
+                              "Empresa = 'Peña O''Brien S.R.L.'",
+                              "ImporteTotal = 1646.08",
+                              "Otros_Conceptos = ''",
+                              "Interes = 0",
+                              "BarCode = '" + Herramientas::textoBarras(aportes) + "'",
+                              "BarNro = '" + aportes + "'",
+                              "TipoPago = 'APORTE MENSUAL'",
+                              "Periodo = '2009/05'",
+                              "Secuencia = 0",
+                              "Aporte_2 = 823.04",
+                              "Aporte_1A = 411.52",
+                              "Aporte_1B = 411.52",
+                              "Empleados_2 = 40",
+                              "Remuneracion_2 = 40100",
+                              "Empleados_1 = 35",
+                              "Remuneracion_1 = 35000",
+                              "Fecha = '15/06/2009'"}));
         revisarPdf(pdfEn(dir, "aportes.pdf"), aportes,
                    {"Peña O'Brien S.R.L.", "30-71234567-8", "2009/05", "$ 823,04", "$ 411,52", "$ 1.646,08",
                     "40.100,00", "15/06/2009"});
@@ -468,8 +509,7 @@ private slots:
 
         // intereses de diciembre de 2009, rectificativa 1: 150,00 por 20 días
         entregar(a, 1, Cuit, QDate(2009, 12, 1), 1);
-        v.ingresar("txtDias_1", "20");
-        v.ingresar("txtInteres_1", "150");
+        v.interes(1, "20", "150");
         ControlInforme::proximoPdf(pdfEn(dir, "intereses.pdf"));
         v.generar();
         const QString intereses = QStringLiteral("12650001500030712345678109121200000000000000000000");
@@ -487,8 +527,7 @@ private slots:
         v.ingresar("txtActa", "123");
         v.ingresar("txtCuota", "3");
         v.ingresar("txtImporte", "500");
-        v.ingresar("txtDias_2", "10");
-        v.ingresar("txtInteres_2", "25,50");
+        v.interes(2, "10", "25,50");
         ControlInforme::proximoPdf(pdfEn(dir, "acta.pdf"));
         v.generar();
         const QString acta = QStringLiteral("12650005255030712345678200012303110000500000000001");
@@ -502,9 +541,10 @@ private slots:
                     "INTERES 10 DIAS"});
         QCOMPARE(v.columna(2), QStringList{"123"}); // la grilla se recargó
         QCOMPARE(cuenta("SELECT count(*) FROM PAGOS"), 3);
-        QCOMPARE(cuenta("SELECT count(*) FROM PAGOS WHERE Tipo = 1 AND Periodo = '2009-12-01' AND Secuencia = 1 "
-                        "AND Dias = 20 AND Importe = 1500000"),
-                 1);
+        QCOMPARE(
+            cuenta("SELECT count(*) FROM PAGOS WHERE Tipo = 1 AND Periodo = '2009-12-01' AND Secuencia = 1 "
+                   "AND Dias = 20 AND Importe = 1500000"),
+            1);
         QVERIFY(a.mostrados().size() == 3); // sólo las tres preguntas
     }
 
@@ -528,8 +568,7 @@ private slots:
         // intereses de dos períodos con todo lo demás igual: dos pagos
         for (const QDate& p : {QDate(2009, 5, 1), QDate(2009, 6, 1)}) {
             Ventana i = entregar(a, 1, Cuit, p);
-            i.ingresar("txtDias_1", "15");
-            i.ingresar("txtInteres_1", "150");
+            i.interes(1, "15", "150");
             i.fecha()->setTexto("01/07/2009");
             ControlInforme::proximoPdf(pdfEn(dir, "i.pdf"));
             i.generar();
@@ -543,16 +582,17 @@ private slots:
         copiarPrograma(a);
         EmpresaDePrueba(Cuit).grabar();
         Ventana v = entregar(a, 1, Cuit);
-        v.ingresar("txtDias_1", "5");
-        v.ingresar("txtInteres_1", "1000000");
+        v.interes(1, "5", "1000000");
         v.generar();
-        QVERIFY(a.textos().last().startsWith(QStringLiteral("El valor del Total a Depositar ($ 1.000.000,00) no cabe")));
+        QVERIFY(a.textos().last().startsWith(
+            QStringLiteral("El valor del Total a Depositar ($ 1.000.000,00) no cabe")));
         QCOMPARE(a.mostrados().last().estilo, EstiloMsg::Exclamacion);
         QCOMPARE(cuenta("SELECT count(*) FROM PAGOS"), 0);
         QVERIFY(ControlInforme::impresiones().isEmpty());
 
         // más de 999 empleados en la nómina
-        for (int i = 0; i < 1000; ++i) empleado(QDate(2009, 5, 1), 0, i, false, "100", "0", "2", "0", "0");
+        for (int i = 0; i < 1000; ++i)
+            empleado(QDate(2009, 5, 1), 0, i, false, "100", "0", "2", "0", "0");
         Ventana ap = entregar(a, 0, Cuit);
         ap.generar();
         QVERIFY(a.textos().last().contains(QStringLiteral("cantidad de Empleados (1000)")));
@@ -594,7 +634,8 @@ private slots:
         Ventana v = entregar(a, 0, Cuit);
         gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET ART100 = ART100 + 100000 WHERE Cuil = '20-10000001-3'");
         v.generar();
-        QVERIFY(a.textos().last().startsWith(QStringLiteral("Los aportes de la Declaración Jurada cambiaron")));
+        QVERIFY(
+            a.textos().last().startsWith(QStringLiteral("Los aportes de la Declaración Jurada cambiaron")));
         QCOMPARE(v.texto("txtArt100"), QStringLiteral("833,04"));
         QCOMPARE(cuenta("SELECT count(*) FROM PAGOS"), 0);
         QTemporaryDir dir;
@@ -611,8 +652,7 @@ private slots:
         copiarPrograma(a);
         EmpresaDePrueba(Cuit).grabar();
         Ventana v = entregar(a, 1, Cuit);
-        v.ingresar("txtDias_1", "15");
-        v.ingresar("txtInteres_1", "150");
+        v.interes(1, "15", "150");
         v.fecha()->setTexto("01/07/2009");
         QPointer<Formulario> vista;
         a.alAbrirModal([&](Formulario& f) {
@@ -640,10 +680,12 @@ private slots:
     void pagosDeActasSeEligenYSeBorran() {
         Arnes a;
         EmpresaDePrueba(Cuit).grabar();
-        const auto pago = [](int acta, int cuota, int cuenta, const char* importe, const char* interes, int dias) {
-            gConexion.ejecutar("INSERT INTO PAGOS (Cuit, Tipo, Fecha, Dias, Interes, Importe, NroActa, Cuota, Cuenta) "
-                               "VALUES (?, 2, '2010-03-15', ?, ?, ?, ?, ?, ?)",
-                               {Cuit, dias, M(interes).aVariant(), M(importe).aVariant(), acta, cuota, cuenta});
+        const auto pago = [](int acta, int cuota, int cuenta, const char* importe, const char* interes,
+                             int dias) {
+            gConexion.ejecutar(
+                "INSERT INTO PAGOS (Cuit, Tipo, Fecha, Dias, Interes, Importe, NroActa, Cuota, Cuenta) "
+                "VALUES (?, 2, '2010-03-15', ?, ?, ?, ?, ?, ?)",
+                {Cuit, dias, M(interes).aVariant(), M(importe).aVariant(), acta, cuota, cuenta});
         };
         pago(12, 1, 1, "550", "50", 10);
         pago(15, 1, 1, "300", "0", 0);
@@ -686,7 +728,8 @@ private slots:
         QCOMPARE(v.actas()->colorFila(1), Grilla::Amarillo);
 
         // una baja que falla no se anuncia como hecha
-        gConexion.ejecutar("CREATE TRIGGER no_borrar BEFORE DELETE ON PAGOS BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
+        gConexion.ejecutar(
+            "CREATE TRIGGER no_borrar BEFORE DELETE ON PAGOS BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
         a.responder("Esta seguro de desea ELIMINAR el Pago seleccionado?", Respuesta::Si);
         a.clic(v.boton("cmdEliminar"));
         QVERIFY(a.textos().last().contains(QStringLiteral("bloqueado")));
@@ -795,10 +838,11 @@ private slots:
         QStringList orden;
         for (int i = 0; i < 8; ++i) {
             a.tab();
-            orden << (acta.actas()->isAncestorOf(Arnes::foco()) ? QStringLiteral("vsActas") : Arnes::foco()->objectName());
+            orden << (acta.actas()->isAncestorOf(Arnes::foco()) ? QStringLiteral("vsActas")
+                                                                : Arnes::foco()->objectName());
         }
-        QCOMPARE(orden, (QStringList{"MaskFecha", "txtActa", "txtCuota", "txtImporte", "txtDias_2", "txtInteres_2",
-                                     "cmdBoletas", "vsActas"}));
+        QCOMPARE(orden, (QStringList{"MaskFecha", "txtActa", "txtCuota", "txtImporte", "txtDias_2",
+                                     "txtInteres_2", "cmdBoletas", "vsActas"}));
     }
 
     void fuenteDeBarrasSeAgregaYSeQuita() {
