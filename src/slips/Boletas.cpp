@@ -408,9 +408,8 @@ void Boletas::Form_Unload(bool& Cancel) {
     quitarFuente();
 }
 
-Boletas::~Boletas() {
-    quitarFuente();
-} // cerrada sin descargarse (el programa que termina)
+// Borrada sin descargarse (el programa que termina): la fuente se quita igual.
+Boletas::~Boletas() { quitarFuente(); }
 
 void Boletas::quitarFuente() {
     if (!mFuenteAgregada) return;
