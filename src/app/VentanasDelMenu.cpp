@@ -2,6 +2,7 @@
 
 #include "app/Backup.h"
 #include "app/MDIMenuPpal.h"
+#include "declarations/Depurar.h"
 #include "employers/Empresas.h"
 #include "slips/Boletas.h"
 
@@ -10,6 +11,7 @@
 void RegistrarVentanasDelMenu() {
     MDIMenuPpal::registrarVentana(QStringLiteral("Empresas"), [] { return new Empresas; });
     MDIMenuPpal::registrarVentana(QStringLiteral("Backup"), [] { return new Backup; });
+    MDIMenuPpal::registrarVentana(QStringLiteral("Depurar"), [] { return new Depurar; });
     MDIMenuPpal::registrarVentana(QStringLiteral("Boletas"), [] { return new Boletas; },
                                   [](Formulario* f) { if (auto* b = qobject_cast<Boletas*>(f)) b->RecibirEntrega(); });
 }

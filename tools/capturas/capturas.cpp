@@ -9,9 +9,12 @@
 #include "app/MDIMenuPpal.h"
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
+#include "declarations/BuscarDDJJ.h"
+#include "declarations/DDJJ_Sueldos.h"
 #include "employers/BuscarSucursal.h"
 #include "platform/Grilla.h"
 #include "platform/Formulario.h"
+#include "platform/Grilla.h"
 #include "platform/MensajesQt.h"
 #include "slips/Boletas.h"
 
@@ -84,27 +87,79 @@ void empresaDeMuestra() {
         .grabar();
 }
 
-// Declaración de mayo de 2009 con nómina y dos cuotas de actas pagadas, para las boletas.
+// Declaraciones de la empresa de muestra con su nómina, para la copia, los sueldos y la depuración.
+void declaracionesDeMuestra() {
+    const QString apellidos[] = {"Núñez", "Peña", "Ibáñez", "Zárate", "Acuña", "Gómez", "López", "Suárez"};
+    for (int mes = 1; mes <= 6; ++mes)
+        for (int secuencia = 0; secuencia < (mes == 5 ? 2 : 1); ++secuencia) {
+            DeclaracionDePrueba d;
+            d.periodo = QDate(2008, mes, 1);
+            d.secuencia = secuencia;
+            d.grabar();
+            for (int i = 0; i < (mes == 6 ? 0 : 24); ++i) {
+                EmpleadoDePrueba e;
+                e.declaracion = d;
+                e.cuil = QStringLiteral("20-%1-%2").arg(20000000 + i * 7919).arg(i % 10);
+                e.ayn = apellidos[i % 8] + QStringLiteral(" de la Fuente, María José ") + QString::number(i);
+                e.grabar();
+            }
+        }
+    gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET Imponible = 12345678, Acuerdo = 1500000, "
+                                      "Categoria = 1 + (rowid % 15)"));
+}
+
+// La copia, los sueldos y la depuración.
+void declaraciones(MDIMenuPpal& w) {
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, f.objectName());
+        f.descargar();
+    });
+    gCuit = QStringLiteral("30-71234567-1");
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    gPeriodo = QDate(2008, 5, 1);
+    gSecuencia = 1;
+    BuscarDDJJ buscador;
+    buscador.mostrarModal();
+    gSecuencia = 0;
+    DDJJ_Sueldos sueldos;
+    sueldos.mostrarModal();
+    Formulario::setManejadorModal({});
+    w.mnuTool[3]->trigger();
+    esperar();
+    Formulario* depurar = w.ventanaAbierta(QStringLiteral("Depurar"));
+    control<Grilla>(depurar, "vsDDJJ")->clicCelda(1, 3);
+    guardar(depurar, QStringLiteral("Depurar"));
+    depurar->descargar();
+}
+
+// Aportes en la declaración original de mayo de 2008 (2 % y 1 % de 1.384,57; dos de cada tres
+// empleados afiliados) y dos cuotas de actas pagadas, para las boletas.
 void boletasDeMuestra() {
     const DeclaracionDePrueba d;
-    d.grabar();
-    for (int i = 0; i < 12; ++i) {
-        EmpleadoDePrueba e;
-        e.declaracion = d;
-        e.cuil = QStringLiteral("20-%1-3").arg(30000000 + i);
-        e.ayn = QStringLiteral("Empleado %1").arg(i);
-        e.art100 = Moneda::desdeCentavos(2468 + i);
-        e.art101a = e.art101b = i % 3 ? Moneda::desdeCentavos(1234) : Moneda();
-        e.grabar();
-    }
+    gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET Afiliado = (rowid % 3 <> 0), ART100 = 276900, "
+                                      "ART101A = CASE WHEN rowid % 3 <> 0 THEN 138500 ELSE 0 END, "
+                                      "ART101B = CASE WHEN rowid % 3 <> 0 THEN 138500 ELSE 0 END "
+                                      "WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0"),
+                       {d.cuit, d.periodo});
     for (int cuota = 1; cuota <= 2; ++cuota)
         gConexion.ejecutar(QStringLiteral("INSERT INTO PAGOS (Cuit, Tipo, Fecha, Dias, Interes, Importe, NroActa, "
                                           "Cuota, Cuenta) VALUES (?, 2, ?, 10, 250000, 5250000, 1234, ?, 1)"),
                            {d.cuit, QStringLiteral("2010-0%1-10").arg(cuota + 2), cuota});
 }
 
+// Las preguntas de las capturas se responden "Sí"; los avisos van a la salida.
+class Respuestas : public ManejadorMensajes {
+public:
+    Respuesta mostrar(const QString& texto, EstiloMsg estilo, const QString&) override {
+        std::fprintf(stderr, "mensaje: %s\n", qPrintable(texto));
+        return estilo == EstiloMsg::Pregunta ? Respuesta::Si : Respuesta::Aceptar;
+    }
+};
+
 // La ventana de boletas de cada tipo, como la abren la declaración y el menú, y la vista previa.
 void boletas(MDIMenuPpal& w, const QString& sufijo) {
+    Respuestas respuestas;
+    ManejadorMensajes* anterior = InstalarManejadorMensajes(&respuestas);
     gTipoBoleta = 0;
     gCuit = DeclaracionDePrueba().cuit;
     gPeriodo = DeclaracionDePrueba().periodo;
@@ -135,16 +190,8 @@ void boletas(MDIMenuPpal& w, const QString& sufijo) {
     control(b, "cmdBoletas")->click(); // "Sí" a la pregunta
     Formulario::setManejadorModal({});
     b->descargar();
+    InstalarManejadorMensajes(anterior);
 }
-
-// Las preguntas de las capturas se responden "Sí"; los avisos van a la salida.
-class Respuestas : public ManejadorMensajes {
-public:
-    Respuesta mostrar(const QString& texto, EstiloMsg estilo, const QString&) override {
-        std::fprintf(stderr, "mensaje: %s\n", qPrintable(texto));
-        return estilo == EstiloMsg::Pregunta ? Respuesta::Si : Respuesta::Aceptar;
-    }
-};
 
 void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     guardar(&w, QStringLiteral("principal") + sufijo);
@@ -198,9 +245,8 @@ int main(int argc, char** argv) {
                     programa.path() + u'/' + QLatin1String(archivo));
     if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
+    declaracionesDeMuestra();
     boletasDeMuestra();
-    Respuestas respuestas;
-    InstalarManejadorMensajes(&respuestas);
 
     MDIMenuPpal w;
     // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
@@ -224,6 +270,7 @@ int main(int argc, char** argv) {
     sucursales.mostrarModal();
     empresas->descargar();
     Formulario::setManejadorModal({});
+    declaraciones(w);
     // el tamaño de omisión de la ventana principal
     w.resize(1024, 720);
     recorrer(w, QStringLiteral("_1024"));
