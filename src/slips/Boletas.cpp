@@ -101,12 +101,6 @@ QLineEdit* Importe(QWidget* padre, const QString& nombre, bool editable) {
     return c;
 }
 
-QLineEdit* Fijo(QWidget* padre, const QString& nombre, int ancho) {
-    QLineEdit* c = nuevoCampoFijo(padre, nombre);
-    c->setAlignment(Qt::AlignCenter);
-    c->setFixedWidth(anchoDe(c, ancho));
-    return c;
-}
 
 } // namespace
 
@@ -136,7 +130,7 @@ void Boletas::armarControles() {
     fraEmpresa = new QGroupBox(QStringLiteral("Datos Empresa"), this);
     fraEmpresa->setObjectName(QStringLiteral("fraEmpresa"));
     sinGrisAlDeshabilitar(fraEmpresa);
-    txtCuit = Fijo(fraEmpresa, QStringLiteral("txtCuit"), 15);
+    txtCuit = nuevoCampoCorto(fraEmpresa, QStringLiteral("txtCuit"), 15);
     txtRazon = nuevoCampoFijo(fraEmpresa, QStringLiteral("txtRazon"));
     txtRazon->setAlignment(Qt::AlignCenter);
     txtDomicilio = nuevoCampoFijo(fraEmpresa, QStringLiteral("txtDomicilio"));
@@ -163,9 +157,9 @@ void Boletas::armarControles() {
         marcos[i] = new QGroupBox(fraPeriodo[i]);
         marcos[i]->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
         sinGrisAlDeshabilitar(marcos[i]);
-        txtAnio[i] = Fijo(marcos[i], QStringLiteral("txtAnio_%1").arg(i), 4);
-        txtMes[i] = Fijo(marcos[i], QStringLiteral("txtMes_%1").arg(i), 2);
-        txtSecuencia[i] = Fijo(marcos[i], QStringLiteral("txtSecuencia_%1").arg(i), 2);
+        txtAnio[i] = nuevoCampoCorto(marcos[i], QStringLiteral("txtAnio_%1").arg(i), 4);
+        txtMes[i] = nuevoCampoCorto(marcos[i], QStringLiteral("txtMes_%1").arg(i), 2);
+        txtSecuencia[i] = nuevoCampoCorto(marcos[i], QStringLiteral("txtSecuencia_%1").arg(i), 2);
         txtTotal[i] = Importe(marcos[i], QStringLiteral("txtTotal_%1").arg(i), false);
     }
     Frame1 = marcos[0];
