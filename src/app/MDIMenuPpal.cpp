@@ -36,6 +36,11 @@ QHash<QString, MDIMenuPpal::Fabrica>& fabricas() {
     return f;
 }
 
+QHash<QString, MDIMenuPpal::Entrega>& entregas() {
+    static QHash<QString, MDIMenuPpal::Entrega> e;
+    return e;
+}
+
 // La purga es ventana suelta; las demás del menú van dentro del área de trabajo.
 bool esHija(const QString& nombre) { return nombre != u"Depurar"; }
 
@@ -68,11 +73,15 @@ MDIMenuPpal::~MDIMenuPpal() {
 
 // --- registro de ventanas
 
-void MDIMenuPpal::registrarVentana(const QString& nombre, Fabrica fabrica) {
+void MDIMenuPpal::registrarVentana(const QString& nombre, Fabrica fabrica, Entrega entrega) {
     if (fabrica)
         fabricas().insert(nombre, std::move(fabrica));
     else
         fabricas().remove(nombre);
+    if (fabrica && entrega)
+        entregas().insert(nombre, std::move(entrega));
+    else
+        entregas().remove(nombre);
     actualizarVentanasPrincipales();
 }
 
@@ -157,7 +166,9 @@ void MDIMenuPpal::actualizarMenu() {
 }
 
 void MDIMenuPpal::abrirVentana(const QString& nombre) {
+    const Entrega entrega = entregas().value(nombre);
     if (Formulario* abierta = ventanaAbierta(nombre)) {
+        if (entrega) entrega(abierta);
         if (abierta->subventana())
             abierta->mostrarEnMdi(m_area);
         else {
@@ -171,6 +182,7 @@ void MDIMenuPpal::abrirVentana(const QString& nombre) {
     Formulario* ventana = fabrica();
     if (!ventana) return;
     if (ventana->objectName().isEmpty()) ventana->setObjectName(nombre);
+    if (entrega) entrega(ventana);
     if (esHija(nombre)) {
         ventana->mostrarEnMdi(m_area);
     } else {

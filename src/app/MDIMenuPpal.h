@@ -24,8 +24,12 @@ public:
     ~MDIMenuPpal() override;
 
     using Fabrica = std::function<Formulario*()>;
-    // Anota (o reemplaza) la fábrica de una ventana del menú; una fábrica vacía la quita.
-    static void registrarVentana(const QString& nombre, Fabrica fabrica);
+    // Lo que una ventana toma del estado compartido cada vez que el menú la abre (también si ya
+    // estaba abierta), antes de mostrarse.
+    using Entrega = std::function<void(Formulario*)>;
+    // Anota (o reemplaza) la fábrica de una ventana del menú, y su entrega si la tiene; una
+    // fábrica vacía la quita.
+    static void registrarVentana(const QString& nombre, Fabrica fabrica, Entrega entrega = {});
     static bool ventanaRegistrada(const QString& nombre);
 
     QMdiArea* areaMdi() const { return m_area; }

@@ -27,6 +27,9 @@ std::uint8_t gFormatoImportacion = 0;
 qint32 gCantEmpleados = 0;
 qint32 gCantAfiliados = 0;
 bool gEnviarDDJJ = false;
+QString gEnviarCuit;
+QDate gEnviarPeriodo;
+std::uint8_t gEnviarSecuencia = 0;
 
 namespace {
 
@@ -176,6 +179,9 @@ void LimpiarEstadoCompartido() {
     gCantEmpleados = 0;
     gCantAfiliados = 0;
     gEnviarDDJJ = false;
+    gEnviarCuit.clear();
+    gEnviarPeriodo = QDate();
+    gEnviarSecuencia = 0;
 }
 
 } // namespace Rutinas

@@ -24,6 +24,11 @@ extern std::uint8_t gFormatoImportacion; // 0 "AFIP - SIJP", 1 formato propio
 extern qint32 gCantEmpleados;      // empleados de la declaración actual
 extern qint32 gCantAfiliados;      // afiliados de la declaración actual
 extern bool gEnviarDDJJ;           // hay que ofrecer el envío de la declaración
+// La declaración de la última boleta de aportes generada, puesta junto con gEnviarDDJJ: el envío
+// que sigue a la boleta manda ésa, no la que muestre la ventana de declaraciones al volver.
+extern QString gEnviarCuit;
+extern QDate gEnviarPeriodo;
+extern std::uint8_t gEnviarSecuencia;
 
 namespace Rutinas {
 

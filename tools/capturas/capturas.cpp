@@ -12,11 +12,15 @@
 #include "declarations/BuscarDDJJ.h"
 #include "declarations/DDJJ_Sueldos.h"
 #include "employers/BuscarSucursal.h"
+#include "platform/Grilla.h"
 #include "platform/Formulario.h"
 #include "platform/Grilla.h"
 #include "platform/MensajesQt.h"
+#include "slips/Boletas.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -52,8 +56,9 @@ void guardar(QWidget* w, const QString& nombre) {
         std::printf("%-28s %4dx%-4d\n", qPrintable(nombre), tam.width(), tam.height());
         return;
     }
+    const bool entra = tam.width() <= gArea.width() && tam.height() <= gArea.height();
     std::printf("%-28s %4dx%-4d %s\n", qPrintable(nombre), tam.width(), tam.height(),
-                tam.width() <= gArea.width() && tam.height() <= gArea.height() ? "entra" : "NO ENTRA");
+                w->window()->isMaximized() ? "maximizada" : entra ? "entra" : "NO ENTRA");
 }
 
 void guardarHija(MDIMenuPpal& w, Formulario* f, const QString& nombre) {
@@ -148,6 +153,67 @@ void declaracionDelResumen() {
     }
 }
 
+// Aportes en la declaración original de mayo de 2008 (2 % y 1 % de 1.384,57; dos de cada tres
+// empleados afiliados) y dos cuotas de actas pagadas, para las boletas.
+void boletasDeMuestra() {
+    const DeclaracionDePrueba d;
+    gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET Afiliado = (rowid % 3 <> 0), ART100 = 276900, "
+                                      "ART101A = CASE WHEN rowid % 3 <> 0 THEN 138500 ELSE 0 END, "
+                                      "ART101B = CASE WHEN rowid % 3 <> 0 THEN 138500 ELSE 0 END "
+                                      "WHERE Cuit = ? AND Periodo = ? AND Secuencia = 0"),
+                       {d.cuit, d.periodo});
+    for (int cuota = 1; cuota <= 2; ++cuota)
+        gConexion.ejecutar(QStringLiteral("INSERT INTO PAGOS (Cuit, Tipo, Fecha, Dias, Interes, Importe, NroActa, "
+                                          "Cuota, Cuenta) VALUES (?, 2, ?, 10, 250000, 5250000, 1234, ?, 1)"),
+                           {d.cuit, QStringLiteral("2010-0%1-10").arg(cuota + 2), cuota});
+}
+
+// Las preguntas de las capturas se responden "Sí"; los avisos van a la salida.
+class Respuestas : public ManejadorMensajes {
+public:
+    Respuesta mostrar(const QString& texto, EstiloMsg estilo, const QString&) override {
+        std::fprintf(stderr, "mensaje: %s\n", qPrintable(texto));
+        return estilo == EstiloMsg::Pregunta ? Respuesta::Si : Respuesta::Aceptar;
+    }
+};
+
+// La ventana de boletas de cada tipo, como la abren la declaración y el menú, y la vista previa.
+void boletas(MDIMenuPpal& w, const QString& sufijo) {
+    Respuestas respuestas;
+    ManejadorMensajes* anterior = InstalarManejadorMensajes(&respuestas);
+    gTipoBoleta = 0;
+    gCuit = DeclaracionDePrueba().cuit;
+    gPeriodo = DeclaracionDePrueba().periodo;
+    gSecuencia = 0;
+    Boletas* b = Boletas::Entregar();
+    esperar();
+    guardarHija(w, b, QStringLiteral("boletas_aportes") + sufijo);
+    gTipoBoleta = 1;
+    Boletas::Entregar();
+    esperar();
+    w.activateWindow();
+    esperar();
+    control<QLineEdit>(b, "txtDias_1")->setText(QStringLiteral("15"));
+    control<QLineEdit>(b, "txtInteres_1")->setFocus();
+    esperar();
+    control<QLineEdit>(b, "txtInteres_1")->setText(QStringLiteral("150"));
+    control<QWidget>(b, "MaskFecha")->setFocus(); // el control del interés le da formato
+    guardarHija(w, b, QStringLiteral("boletas_intereses") + sufijo);
+    w.mnuProceso[2]->trigger();
+    esperar();
+    control<QComboBox>(b, "cmbConcepto")->setCurrentIndex(1);
+    control<Grilla>(b, "vsActas")->clicCelda(1, 1);
+    guardarHija(w, b, QStringLiteral("boletas_actas") + sufijo);
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, QStringLiteral("boletas_vista_previa") + (f.isMaximized() ? QString() : QStringLiteral("_")));
+        f.descargar();
+    });
+    control(b, "cmdBoletas")->click(); // "Sí" a la pregunta
+    Formulario::setManejadorModal({});
+    b->descargar();
+    InstalarManejadorMensajes(anterior);
+}
+
 void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     guardar(&w, QStringLiteral("principal") + sufijo);
     w.mnuArchivo[0]->trigger();
@@ -186,6 +252,7 @@ void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     control(ddjj, "cmdCancelar")->click();
     ddjj->descargar();
     Formulario::setManejadorModal({});
+    boletas(w, sufijo);
 }
 
 } // namespace
@@ -203,10 +270,14 @@ int main(int argc, char** argv) {
     QFile::copy(CarpetaPrueba::plantilla(), programa.path() + QStringLiteral("/DBTavro.mdb"));
     QFile::setPermissions(programa.path() + QStringLiteral("/DBTavro.mdb"),
                           QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* archivo : {"RptBoleta0.rpt", "RptBoleta1.rpt", "RptBoleta2.rpt", "PF_I2OF5.ttf"})
+        QFile::copy(QStringLiteral(CASTROVEL_PROGRAMA "/") + QLatin1String(archivo),
+                    programa.path() + u'/' + QLatin1String(archivo));
     if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
     declaracionesDeMuestra();
     declaracionDelResumen();
+    boletasDeMuestra();
 
     MDIMenuPpal w;
     // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
