@@ -4,7 +4,13 @@
 #include "common/Mascaras.h"
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
+#include "declarations/CopiarDDJJ.h"
+#include "declarations/DDJJ_Sueldos.h"
+#include "declarations/RegistroCopia.h"
 #include "employers/RegistroEmpresas.h"
+#include "exchange/ImportacionNomina.h"
+#include "exchange/Importar.h"
+#include "exchange/InformesDDJJ.h"
 #include "platform/Disposicion.h"
 #include "platform/Eventos.h"
 #include "platform/FilasGrilla.h"
@@ -12,7 +18,9 @@
 #include "platform/Intentar.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Teclas.h"
+#include "slips/Boletas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -35,6 +43,7 @@ const QString Titulo = QStringLiteral("T.A.V.R.O. Corvela - Declaraciones Jurada
 const QString MsgElegirEmpresa = QStringLiteral("Debe seleccionar primero la Empresa correspondiente.");
 const QString MsgCuitInexistente = QStringLiteral(
     "Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de Empresas.");
+const QString MsgDarDeAlta = QStringLiteral("Debe dar de Alta primero el Periodo Correspondiente.");
 const QString MsgDeclaracionInexistente =
     QStringLiteral("La Declaración Jurada seleccionada ya no se encuentra en la Base de Datos.  Por favor, "
                    "seleccione otra.");
@@ -70,6 +79,7 @@ DDJJ::DDJJ(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("DDJJ"));
     setCaption(Titulo);
     armarControles();
+    mEnvio = std::make_unique<EnvioDDJJ>(this, Label4);
 }
 
 void DDJJ::armarControles() {
@@ -350,7 +360,19 @@ void DDJJ::Form_Load() {
 }
 
 void DDJJ::Form_Activate() {
-    // Aquí va el envío de la declaración después de una boleta de aportes (gEnviarDDJJ).
+    // Después de una boleta de aportes: una pregunta por boleta (la marca se borra antes de
+    // preguntar) y el envío de la declaración de esa boleta, no de la que se ve aquí ahora.
+    if (!gEnviarDDJJ) return;
+    gEnviarDDJJ = false;
+    const QString cuit = gEnviarCuit;
+    const QDate periodo = gEnviarPeriodo;
+    const int secuencia = gEnviarSecuencia;
+    gEnviarCuit.clear();
+    gEnviarPeriodo = QDate();
+    gEnviarSecuencia = 0;
+    // se envía con cualquier respuesta: ésta decide sólo el mensaje final
+    const bool Mostrar = Preguntar(QStringLiteral("Debe enviar la Declaración Jurada correspondiente?"));
+    mEnvio->EnviarDDJJDeBoleta(cuit, periodo, secuencia, Mostrar);
 }
 
 void DDJJ::Form_KeyPress(int& KeyAscii) {
@@ -402,6 +424,10 @@ RegistroDDJJ::Clave DDJJ::declaracionSeleccionada() const {
 
 qint32 DDJJ::cantidadMostrada(int Index) const {
     return txtCantidad[static_cast<std::size_t>(Index)]->text().toInt();
+}
+
+EnvioDDJJ::Declaracion DDJJ::declaracionDelEnvio() const {
+    return {mCuitCargado, txtAnio->text(), txtMes->text(), txtSecuencia->text(), mPeriodo};
 }
 
 // ---------------------------------------------------------------- modos
@@ -657,23 +683,98 @@ void DDJJ::cmdNomina_Click() {
 }
 
 void DDJJ::cmdSueldos_Click() {
-    // Aquí va la apertura de la actualización de sueldos (DDJJ_Sueldos, modal) y, al volver, MostrarResumen.
+    if (!hayDeclaracionSeleccionada()) return;
+    gCuit = mCuitCargado;
+    gRazonSocial = razonSocialElegida();
+    gPeriodo = mPeriodo;
+    gSecuencia = secuenciaSeleccionada();
+    {
+        DDJJ_Sueldos sueldos(this);
+        sueldos.mostrarModal();
+    }
+    MostrarResumen(); // lo que cambió la actualización
 }
 
 void DDJJ::cmdImportar_Click() {
-    // Aquí va la importación de la nómina en la declaración elegida y, al terminar, MostrarResumen.
+    if (!hayEmpresaElegida()) {
+        MsgBox(MsgElegirEmpresa, EstiloMsg::Informacion);
+        cmbEmpresa->setFocus();
+        return;
+    }
+    if (!hayDeclaracionSeleccionada()) {
+        MsgBox(MsgDarDeAlta, EstiloMsg::Exclamacion);
+        return;
+    }
+    gSeleccion.clear();
+    {
+        Importar dialogo(this);
+        dialogo.mostrarModal();
+    }
+    if (gSeleccion.isEmpty()) return; // se dejó el diálogo sin elegir
+    ImportacionNomina::Resultado r;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    r = ImportacionNomina::Importar(mCuitCargado, mPeriodo, secuenciaSeleccionada(), gSeleccion,
+                                    gFormatoImportacion);
+    QApplication::restoreOverrideCursor();
+    MsgBox(r.mensaje, r.estilo);
+    if (r.completa) MostrarResumen();
 }
 
 void DDJJ::cmdCopiar_Click() {
-    // Aquí va la copia de la nómina de otra declaración (CopiarDDJJ) y, si copió, MostrarResumen.
+    if (!hayEmpresaElegida()) {
+        MsgBox(MsgElegirEmpresa, EstiloMsg::Informacion);
+        cmbEmpresa->setFocus();
+        return;
+    }
+    if (!hayDeclaracionSeleccionada()) {
+        MsgBox(MsgDarDeAlta, EstiloMsg::Exclamacion);
+        return;
+    }
+    if (CopiarDDJJ(this, mCuitCargado, razonSocialElegida(), mPeriodo, secuenciaSeleccionada()))
+        MostrarResumen();
 }
 
 void DDJJ::cmdBoletas_Click(int Index) {
-    (void)Index;
-    // Aquí van la boleta (0 aportes, 1 intereses, 2 actas: Boletas no modal) y el envío (3).
+    if (mCuitCargado.isEmpty()) return; // sin empresa
+    if (!hayDeclaracionSeleccionada() && Index != 2) return; // "Actas" no la necesita
+    if (Index == 0 || Index == 3) {
+        bool conEmpleados = false;
+        if (!Intentar([&] { conEmpleados = RegistroCopia::TieneEmpleados(mCuitCargado, mPeriodo,
+                                                                           secuenciaSeleccionada()); }))
+            return;
+        if (!conEmpleados) {
+            MsgBox(QStringLiteral("Debe ingresar primero la Nómina de Empleados."), EstiloMsg::Exclamacion);
+            // "Nómina Personal" está en la primera pestaña: se la muestra para que el foco se vea
+            SSTab1->setCurrentIndex(0);
+            cmdNomina->setFocus();
+            return;
+        }
+    }
+    if (Index == 3) {
+        if (Preguntar(QStringLiteral("Debe enviar la Declaración Jurada seleccionada?")))
+            mEnvio->EnviarDDJJ(declaracionDelEnvio(), true);
+        return;
+    }
+    gCuit = mCuitCargado;
+    gPeriodo = mPeriodo; // en "Actas" sin declaración elegida, el que haya quedado
+    gSecuencia = secuenciaSeleccionada();
+    gTipoBoleta = static_cast<std::uint8_t>(Index);
+    gCantEmpleados = cantidadMostrada(0);
+    gCantAfiliados = cantidadMostrada(1);
+    if (Index == 0 && gSecuencia > 0)
+        MsgBox(QStringLiteral("Recuerde que los importes reflejados en una Boleta Rectificativa (Secuencia 1, 2, "
+                              "3) surgen de la Diferencia con la Boleta de Pago Original del Periodo "
+                              "correspondiente (Secuencia 0)."),
+               EstiloMsg::Informacion);
+    Boletas::Entregar();
 }
 
 void DDJJ::cmdInformes_Click(int Index) {
-    (void)Index;
-    // Aquí van los informes de la declaración (0 DD.JJ., 1 datos incompletos) y el archivo de texto (2).
+    if (!hayDeclaracionSeleccionada()) return;
+    if (Index == 2) {
+        mEnvio->GrabarTxtComo(declaracionDelEnvio());
+        return;
+    }
+    InformesDDJJ::ImprimirDDJJ(Index, CrystalReport1, mCuitCargado, mPeriodo, secuenciaSeleccionada(),
+                               txtMes->text(), txtAnio->text());
 }

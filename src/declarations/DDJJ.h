@@ -14,14 +14,25 @@
 // (cuitDeclaraciones(), el de MaskCuit una vez controlado), mPeriodo con su año en txtAnio y su
 // mes en txtMes, y la secuencia en txtSecuencia. Hay una declaración elegida exactamente cuando
 // txtAnio no está vacío; los comandos lo preguntan con hayDeclaracionSeleccionada().
+//
+// Los comandos de la declaración elegida: la copia de otra nómina (CopiarDDJJ), la actualización
+// de sueldos (DDJJ_Sueldos, modal), la importación (el diálogo Importar, modal, e
+// ImportacionNomina), las boletas (Boletas, no modal) y el envío (EnvioDDJJ), los informes
+// (InformesDDJJ) y la copia del archivo de texto. Después de una boleta de aportes, al volver a
+// esta ventana se pregunta por el envío y se envía la declaración de esa boleta con cualquier
+// respuesta (la respuesta decide sólo el mensaje final). Label4 ("Cantidad Empleados") es la
+// línea de estado del envío y queda con su último texto.
 
 #include "declarations/RegistroDDJJ.h"
+#include "exchange/EnvioDDJJ.h"
+#include "platform/ControlInforme.h"
 #include "platform/Formulario.h"
 
 #include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class Grilla;
 class MaskEdBox;
@@ -87,6 +98,8 @@ private:
     // Número de txtCantidad(Index) del resumen (0 "Cantidad Empleados", 1 "Cantidad
     // Afiliados"); 0 cuando está vacío.
     qint32 cantidadMostrada(int Index) const;
+    // La declaración elegida como la lee el envío: los textos de la ventana y mPeriodo.
+    EnvioDDJJ::Declaracion declaracionDelEnvio() const;
 
     void armarControles();
     void elegirFila(int Row);
@@ -125,4 +138,7 @@ private:
     std::array<QPushButton*, 3> cmdInformes{};
     QPushButton* cmdNueva = nullptr;
     QPushButton* cmdCopiar = nullptr;
+
+    ControlInforme CrystalReport1{this};
+    std::unique_ptr<EnvioDDJJ> mEnvio; // con Label4 como línea de estado: se crea con los controles
 };
