@@ -12,3 +12,5 @@ castrovel_prueba(prueba_comandos_ddjj LIB ui FUENTES
 target_include_directories(prueba_comandos_ddjj PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../informes ${CMAKE_CURRENT_LIST_DIR}/../exchange)
 add_dependencies(prueba_comandos_ddjj informes_programa)
+# La importación de la nómina desde la ventana de declaraciones, con su diálogo.
+castrovel_prueba(prueba_importar_ddjj LIB ui FUENTES ${CMAKE_CURRENT_LIST_DIR}/PruebaImportarDDJJ.cpp)
