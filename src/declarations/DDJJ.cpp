@@ -28,8 +28,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSizePolicy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -72,6 +74,32 @@ QLabel* rotulo(QWidget* padre, const QString& texto) {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     return l;
 }
+
+// Rótulo de "Cantidad Empleados", que también es la línea de estado del envío: de un ancho fijo
+// (algo más que el del rótulo), un texto más largo ("Desconectado de: " y el servidor, un error
+// del cliente FTP) se muestra recortado con "…", sin ensanchar la columna ni correr el resumen.
+// Toda falla del envío se dice además en un mensaje, entero.
+class LineaDeEstado : public QLabel {
+public:
+    LineaDeEstado(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
+        setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        mAncho = fontMetrics().horizontalAdvance(texto) * 3 / 2;
+    }
+    QSize sizeHint() const override { return {mAncho, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QRect r = contentsRect();
+        const QString visible = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        QPainter p(this);
+        style()->drawItemText(&p, r, static_cast<int>(alignment()), palette(), isEnabled(), visible,
+                              foregroundRole());
+    }
+
+private:
+    int mAncho = 0;
+};
 
 } // namespace
 
@@ -168,7 +196,7 @@ void DDJJ::armarControles() {
     for (int i = 0; i < 4; ++i)
         txtCantidad[i] = cajaResumen(i == 0 || i == 2 ? fraPeriodo : Frame1,
                                      QStringLiteral("txtCantidad_%1").arg(i), Qt::AlignCenter, AnchoCantidad);
-    Label4 = rotulo(fraPeriodo, QStringLiteral("Cantidad Empleados"));
+    Label4 = new LineaDeEstado(QStringLiteral("Cantidad Empleados"), fraPeriodo);
     Label4->setObjectName(QStringLiteral("Label4"));
     {
         auto* g = new QGridLayout(fraPeriodo);
@@ -735,12 +763,13 @@ void DDJJ::cmdCopiar_Click() {
 }
 
 void DDJJ::cmdBoletas_Click(int Index) {
-    if (mCuitCargado.isEmpty()) return; // sin empresa
+    if (mCuitCargado.isEmpty()) return;                      // sin empresa
     if (!hayDeclaracionSeleccionada() && Index != 2) return; // "Actas" no la necesita
     if (Index == 0 || Index == 3) {
         bool conEmpleados = false;
-        if (!Intentar([&] { conEmpleados = RegistroCopia::TieneEmpleados(mCuitCargado, mPeriodo,
-                                                                           secuenciaSeleccionada()); }))
+        if (!Intentar([&] {
+                conEmpleados = RegistroCopia::TieneEmpleados(mCuitCargado, mPeriodo, secuenciaSeleccionada());
+            }))
             return;
         if (!conEmpleados) {
             MsgBox(QStringLiteral("Debe ingresar primero la Nómina de Empleados."), EstiloMsg::Exclamacion);
@@ -762,9 +791,10 @@ void DDJJ::cmdBoletas_Click(int Index) {
     gCantEmpleados = cantidadMostrada(0);
     gCantAfiliados = cantidadMostrada(1);
     if (Index == 0 && gSecuencia > 0)
-        MsgBox(QStringLiteral("Recuerde que los importes reflejados en una Boleta Rectificativa (Secuencia 1, 2, "
-                              "3) surgen de la Diferencia con la Boleta de Pago Original del Periodo "
-                              "correspondiente (Secuencia 0)."),
+        MsgBox(QStringLiteral(
+                   "Recuerde que los importes reflejados en una Boleta Rectificativa (Secuencia 1, 2, "
+                   "3) surgen de la Diferencia con la Boleta de Pago Original del Periodo "
+                   "correspondiente (Secuencia 0)."),
                EstiloMsg::Informacion);
     Boletas::Entregar();
 }

@@ -6,6 +6,11 @@
 #include "platform/Dialogos.h"
 #include "platform/Disposicion.h"
 #include "platform/Eventos.h"
+#include "platform/Teclas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <QFont>
 #include <QGroupBox>
@@ -110,16 +115,26 @@ void Importar::Form_KeyPress(int& KeyAscii) {
     if (KeyAscii == 27) { // Escape es "Salir"
         KeyAscii = 0;
         cmdSalir_Click();
+    } else if (KeyAscii == 13 && Frame3->isAncestorOf(ActiveControl())) { // Enter en el formato: "Importar"
+        KeyAscii = 0;
+        PulsarBoton(cmdOK);
     }
 }
 
 void Importar::cmdExaminar_Click() {
-    const QString archivo =
-        Dialogos::abrirArchivo(this, QStringLiteral("Seleccione el Archivo a Importar")); // todos los archivos
+    // se empieza por la carpeta del archivo ya elegido, o por la de documentos del usuario
+    QString carpeta = txtOrigen->text().isEmpty()
+                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                          : QFileInfo(txtOrigen->text()).absolutePath();
+    if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = QDir::homePath();
+    const QString archivo = Dialogos::abrirArchivo(this, QStringLiteral("Seleccione el Archivo a Importar"),
+                                                   QString(), carpeta); // todos los archivos
     if (archivo.isEmpty()) return;
     txtOrigen->setText(archivo);
     txtOrigen->setCursorPosition(0);
     txtOrigen->setToolTip(archivo); // la ruta entera, aunque no entre en el campo
+    // lo que sigue es el formato
+    (optFormato[1]->isChecked() ? optFormato[1] : optFormato[0])->setFocus();
 }
 
 void Importar::cmdOK_Click() {

@@ -8,6 +8,8 @@
 //   dialogo.mostrarModal();
 //   if (!gSeleccion.isEmpty()) ... ImportacionNomina::Importar(..., gSeleccion, gFormatoImportacion)
 //
+// "Examinar" empieza en la carpeta del archivo ya elegido (o en la de documentos) y, elegido el
+// archivo, lleva el foco al formato; Enter en el formato es "Importar".
 // "Importar" controla que haya archivo y formato (cada falta con su mensaje, el diálogo sigue
 // abierto), pregunta y, con un Sí, deja la ruta completa en gSeleccion y el formato en
 // gFormatoImportacion (0 "AFIP - SIJP", 1 "T.A.V.R.O.") y se cierra. Con un No queda abierto y

@@ -9,8 +9,8 @@
 #include "ServidorFtp.h"
 #include "ui/Arnes.h"
 
-#include "data/Configuracion.h"
 #include "data/Conexion.h"
+#include "data/Configuracion.h"
 #include "data/Rutinas.h"
 #include "declarations/DDJJ.h"
 #include "exchange/ArchivoDDJJ.h"
@@ -40,9 +40,9 @@ const DeclaracionDePrueba Junio0{Cuit, QDate(2008, 6, 1), 0};
 const QString SinNomina = QStringLiteral("Debe ingresar primero la Nómina de Empleados.");
 const QString MsgEmpresa = QStringLiteral("Debe seleccionar primero la Empresa correspondiente.");
 const QString MsgAlta = QStringLiteral("Debe dar de Alta primero el Periodo Correspondiente.");
-const QString Rectificativa =
-    QStringLiteral("Recuerde que los importes reflejados en una Boleta Rectificativa (Secuencia 1, 2, 3) surgen de la "
-                   "Diferencia con la Boleta de Pago Original del Periodo correspondiente (Secuencia 0).");
+const QString Rectificativa = QStringLiteral(
+    "Recuerde que los importes reflejados en una Boleta Rectificativa (Secuencia 1, 2, 3) surgen de la "
+    "Diferencia con la Boleta de Pago Original del Periodo correspondiente (Secuencia 0).");
 const QString EnviarSeleccionada = QStringLiteral("Debe enviar la Declaración Jurada seleccionada?");
 const QString EnviarCorrespondiente = QStringLiteral("Debe enviar la Declaración Jurada correspondiente?");
 const QString Gracias = QStringLiteral("LE DDJJ HA SIDO ENVIADA CON EXITO.  MUCHAS GRACIAS.");
@@ -85,7 +85,8 @@ void configurarFtp(int puerto) {
 // La nómina de la declaración: `cuantos` empleados, los pares afiliados, con aportes.
 void nomina(const DeclaracionDePrueba& d, int cuantos, int primero = 1) {
     for (int i = primero; i < primero + cuantos; ++i) {
-        EmpleadoDePrueba e{d, QStringLiteral("20-%1-1").arg(10000000 + i), QStringLiteral("Ibáñez, Ana %1").arg(i)};
+        EmpleadoDePrueba e{d, QStringLiteral("20-%1-1").arg(10000000 + i),
+                           QStringLiteral("Ibáñez, Ana %1").arg(i)};
         e.afiliado = i % 2 == 0;
         e.imponible = Moneda::desdePesos(1000);
         e.art100 = Moneda::desdePesos(20);
@@ -110,7 +111,9 @@ struct Ventana {
 
     explicit Ventana(Arnes& arnes) : a(arnes), w(new DDJJ) { a.abrirEnMdi(w); }
 
-    template <class T = QWidget> T* c(const QString& nombre) const { return Arnes::buscar<T>(w.data(), nombre); }
+    template <class T = QWidget> T* c(const QString& nombre) const {
+        return Arnes::buscar<T>(w.data(), nombre);
+    }
     QString texto(const QString& nombre) const { return c<QLineEdit>(nombre)->text(); }
     QTabWidget* pestanas() const { return c<QTabWidget>(QStringLiteral("SSTab1")); }
     void elegir(int fila) { c<Grilla>(QStringLiteral("vsDDJJ"))->clicCelda(1, fila); }
@@ -274,6 +277,32 @@ private slots:
         QVERIFY(!QFile::exists(a.carpeta().ruta() + QStringLiteral("30-71234567-1 2008-05 02.txt")));
     }
 
+    // La línea de estado del envío es el rótulo de "Cantidad Empleados": sus textos largos no
+    // corren las cajas del resumen ni agrandan la ventana.
+    void laLineaDeEstadoNoCorreElResumen() {
+        Arnes a;
+        EmpresaDePrueba().grabar();
+        Ventana v(a);
+        auto* estado = v.c<QLabel>(QStringLiteral("Label4"));
+        const QList<QWidget*> cajas{v.c(QStringLiteral("txtCantidad_0")),
+                                    v.c(QStringLiteral("txtCantidad_2")),
+                                    v.c(QStringLiteral("txtImporte_0"))};
+        QList<QRect> antes;
+        for (QWidget* c : cajas)
+            antes << c->geometry();
+        const QSize tam = v.w->subventana()->size();
+        for (const char* texto : {"Desconectado de: ftp.tavrocorvela.org.ar",
+                                  "Error. Compruebe los datos del servidor Ftp sin son correctos",
+                                  "Error al subir el fichero:30-71234567-1 2024-05 00.txt"}) {
+            estado->setText(QString::fromUtf8(texto));
+            a.procesar();
+            for (int i = 0; i < cajas.size(); ++i)
+                QCOMPARE(cajas[i]->geometry(), antes[i]);
+            QCOMPARE(v.w->subventana()->size(), tam);
+            QCOMPARE(estado->text(), QString::fromUtf8(texto)); // el texto entero sigue en el rótulo
+        }
+    }
+
     // Después de una boleta de aportes, al volver a la ventana se pregunta una vez y se envía la
     // declaración de la boleta (aunque la ventana muestre otra) con cualquier respuesta: la
     // respuesta decide sólo el mensaje final. Si la declaración ya no está, no se envía nada.
@@ -332,7 +361,8 @@ private slots:
         } else {
             QCOMPARE(servidor.archivos().keys(), QStringList{"DDJJ/30-71234567-1 2008-05 00.txt"});
             QCOMPARE(a.textos().mid(1), respuesta == Respuesta::Si ? QStringList{Gracias} : QStringList());
-            QCOMPARE(v.c<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Desconectado de: 127.0.0.1"));
+            QCOMPARE(v.c<QLabel>(QStringLiteral("Label4"))->text(),
+                     QStringLiteral("Desconectado de: 127.0.0.1"));
         }
         // la ventana sigue con la declaración que eligió el usuario
         QCOMPARE(v.texto(QStringLiteral("txtMes")), QStringLiteral("6"));
@@ -403,7 +433,8 @@ private slots:
             Arnes::buscar<Grilla>(&f, QStringLiteral("vsDDJJ"))->clicCelda(1, 1); // 2008/05 - 0
             a.clic(Arnes::buscar<QPushButton>(&f, QStringLiteral("cmdAceptar")));
         });
-        a.responder(QStringLiteral("Esta seguro que desea copiar desde la DDJJ seleccionada?"), Respuesta::Si);
+        a.responder(QStringLiteral("Esta seguro que desea copiar desde la DDJJ seleccionada?"),
+                    Respuesta::Si);
         v.pulsar(QStringLiteral("cmdCopiar"));
         QCOMPARE(a.textos().last(), QStringLiteral("La Declaración Jurada se ha copiada con éxito."));
         QCOMPARE(v.texto(QStringLiteral("txtCantidad_0")), QStringLiteral("2"));
@@ -413,9 +444,12 @@ private slots:
         a.alAbrirModal([&](Formulario& f) {
             QCOMPARE(f.objectName(), QStringLiteral("DDJJ_Sueldos"));
             QCOMPARE(Arnes::buscar<QLineEdit>(&f, QStringLiteral("txtCuit"))->text(), Cuit);
-            QCOMPARE(Arnes::buscar<QLineEdit>(&f, QStringLiteral("txtPeriodo"))->text(), QStringLiteral("2008/06"));
-            QCOMPARE(Arnes::buscar<QLineEdit>(&f, QStringLiteral("txtSecuencia"))->text(), QStringLiteral("0"));
-            gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET ART100 = 300000 WHERE Periodo = '2008-06-01'"));
+            QCOMPARE(Arnes::buscar<QLineEdit>(&f, QStringLiteral("txtPeriodo"))->text(),
+                     QStringLiteral("2008/06"));
+            QCOMPARE(Arnes::buscar<QLineEdit>(&f, QStringLiteral("txtSecuencia"))->text(),
+                     QStringLiteral("0"));
+            gConexion.ejecutar(
+                QStringLiteral("UPDATE DDJJ_EMPLEADOS SET ART100 = 300000 WHERE Periodo = '2008-06-01'"));
         });
         v.pulsar(QStringLiteral("cmdSueldos"));
         QCOMPARE(v.texto(QStringLiteral("txtImporte_2")), QStringLiteral("$ 60,00"));
@@ -463,7 +497,8 @@ private slots:
         QVERIFY(a.mostrados().isEmpty());
         QCOMPARE(ControlInforme::impresiones().size(), 2);
         QCOMPARE(ControlInforme::impresiones()[0].archivoInforme, a.carpeta().ruta() + "RptDDJJ.rpt");
-        QCOMPARE(ControlInforme::impresiones()[1].archivoInforme, a.carpeta().ruta() + "RptDDJJ_Incompleto.rpt");
+        QCOMPARE(ControlInforme::impresiones()[1].archivoInforme,
+                 a.carpeta().ruta() + "RptDDJJ_Incompleto.rpt");
         for (const auto& i : ControlInforme::impresiones()) {
             QCOMPARE(i.codigo, 0);
             QVERIFY(i.formulas.contains(QStringLiteral("CUIT = '30-71234567-1'")));
@@ -471,7 +506,8 @@ private slots:
             QVERIFY(i.formulas.contains(QStringLiteral("Anio = '2008'")));
         }
         const QString textoDDJJ = Herramientas::textoPdf(ddjj).join(u'\n');
-        for (const char* dato : {"Peña O'Brien S.R.L.", "30-71234567-1", "Núñez, Ana", "Zárate, Ciro", "1.234,00"})
+        for (const char* dato :
+             {"Peña O'Brien S.R.L.", "30-71234567-1", "Núñez, Ana", "Zárate, Ciro", "1.234,00"})
             QVERIFY2(textoDDJJ.contains(QString::fromUtf8(dato)), dato);
         const QString textoIncompletos = Herramientas::textoPdf(incompletos).join(u'\n');
         QVERIFY(textoIncompletos.contains(QStringLiteral("Zárate, Ciro")));
@@ -482,7 +518,8 @@ private slots:
         const QString destino = dir.filePath(QStringLiteral("mayo.txt"));
         Dialogos::proximoArchivo(destino);
         v.pulsar(QStringLiteral("cmdInformes_2"));
-        QCOMPARE(a.textos(), QStringList{"El Archivo correspondiente ha sido grabado en la Ubicación especificada."});
+        QCOMPARE(a.textos(),
+                 QStringList{"El Archivo correspondiente ha sido grabado en la Ubicación especificada."});
         QCOMPARE(Dialogos::pedidos().size(), 1);
         QCOMPARE(Dialogos::pedidos().first().titulo, QStringLiteral("Guardar como"));
         QDir().mkpath(dir.filePath(QStringLiteral("aparte")));

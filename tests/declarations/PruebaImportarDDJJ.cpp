@@ -12,12 +12,15 @@
 #include "platform/Dialogos.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -31,7 +34,8 @@ const QString Pregunta =
     QStringLiteral("Está seguro que desea Importar los Datos de la DDJJ desde el Achivo Seleccionado?");
 const QString SinArchivo =
     QStringLiteral("Debe seleccionar el Nombre y la Ubicación del Archivo de Texto a Importar.");
-const QString SinFormato = QStringLiteral("Debe seleccionar el Formato correspondiente del Archivo Seleccionado.");
+const QString SinFormato =
+    QStringLiteral("Debe seleccionar el Formato correspondiente del Archivo Seleccionado.");
 
 // Línea de columnas fijas: cada texto desde su columna (desde 1), con blancos entre los campos.
 QString linea(std::initializer_list<std::pair<int, QString>> campos) {
@@ -179,7 +183,8 @@ private slots:
         const QString ruta = archivo(QStringLiteral("nómina.txt"), {});
         importar([&](Dialogo& d) {
             QCOMPARE(d.f.caption(), QStringLiteral("T.A.V.R.O. Corvela - Importar DDJJ"));
-            QCOMPARE(d.c<QLabel>("Label1")->text(), QStringLiteral("Importación Declaración Jurada - Nómina de Personal"));
+            QCOMPARE(d.c<QLabel>("Label1")->text(),
+                     QStringLiteral("Importación Declaración Jurada - Nómina de Personal"));
             QVERIFY(d.c<QLabel>("Label1")->font().bold());
             QCOMPARE(d.c<QLabel>("Label2")->text(), QStringLiteral("Ubicación Archivo de Texto"));
             QCOMPARE(d.c<QGroupBox>("Frame3")->title(), QStringLiteral("Formato de Archivo"));
@@ -198,13 +203,20 @@ private slots:
                 QCOMPARE(Arnes::foco(), d.c(siguiente));
             }
 
+            // empieza en la carpeta de documentos (o la personal) y, elegido, el foco va al formato
             d.examinar(ruta);
             QCOMPARE(d.origen()->text(), ruta);
             QCOMPARE(Dialogos::pedidos().size(), 1);
             QCOMPARE(Dialogos::pedidos().first().tipo, Dialogos::Tipo::Abrir);
             QCOMPARE(Dialogos::pedidos().first().titulo, QStringLiteral("Seleccione el Archivo a Importar"));
             QCOMPARE(Dialogos::pedidos().first().filtro, QString());
+            const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QCOMPARE(Dialogos::pedidos().first().nombreInicial,
+                     QDir(documentos).exists() ? documentos : QDir::homePath());
+            QCOMPARE(Arnes::foco(), d.formato(0));
+            // otra vez, desde la carpeta del elegido; cancelar deja la ruta
             d.examinar(QString());
+            QCOMPARE(Dialogos::pedidos().last().nombreInicial, QFileInfo(ruta).absolutePath());
             QCOMPARE(d.origen()->text(), ruta);
             d.clic("cmdSalir");
         });
@@ -223,7 +235,8 @@ private slots:
     void dejarElDialogo() {
         QFETCH(QString, como);
         QFETCH(bool, antesNo);
-        const QString ruta = archivo(QStringLiteral("nomina.txt"), {afip("20111111112", "NUEVO", "1000", "1000")});
+        const QString ruta =
+            archivo(QStringLiteral("nomina.txt"), {afip("20111111112", "NUEVO", "1000", "1000")});
         gFormatoImportacion = 1;
         importar([&](Dialogo& d) {
             d.examinar(ruta);
@@ -264,7 +277,7 @@ private slots:
             QCOMPARE(a().textos().last(), SinFormato);
             QCOMPARE(a().mostrados().last().estilo, EstiloMsg::Informacion);
             QVERIFY(d.f.isVisible());
-            // el formato con el teclado: Tab hasta las opciones, Espacio marca y la flecha cambia
+            // el formato con el teclado: Espacio marca, la flecha cambia y Enter es "Importar"
             a().enfocar(d.origen());
             a().tab();
             QCOMPARE(Arnes::foco(), d.formato(0));
@@ -273,14 +286,15 @@ private slots:
             a().tecla(Qt::Key_Down);
             QVERIFY(d.formato(1)->isChecked() && !d.formato(0)->isChecked());
             a().responder(Pregunta, Respuesta::Si);
-            d.clic("cmdOK");
+            a().enter();
             QVERIFY(!d.f.isVisible());
             QCOMPARE(gSeleccion, ruta);
             QCOMPARE(gFormatoImportacion, std::uint8_t(1));
         });
         // el archivo vacío se importa sin agregar nada
         QCOMPARE(a().textos().last(),
-                 QStringLiteral("No se ha actualizado ningún Registro.  Por favor, verifique los datos ingresados."));
+                 QStringLiteral(
+                     "No se ha actualizado ningún Registro.  Por favor, verifique los datos ingresados."));
         QCOMPARE(a().mostrados().last().estilo, EstiloMsg::Exclamacion);
     }
 
@@ -296,11 +310,13 @@ private slots:
             << QStringList{afip("20111111112", "NÚÑEZ, JOSÉ", "1000.00", "800.00"),
                            afip("20100000001", "YA ESTABA", "1", "1"),
                            afip("27222222223", "O'HIGGINS, ANA", "500,00", "500,00")}
-            << QStringLiteral("Se han ingresado 2 Registros Titulares.  Por favor, complete los datos faltantes.")
+            << QStringLiteral(
+                   "Se han ingresado 2 Registros Titulares.  Por favor, complete los datos faltantes.")
             << QStringLiteral("3/0/$ 65,00"); // 5 + (20 + 10 + 10) + (10 + 5 + 5)
         QTest::newRow("T.A.V.R.O.")
             << 1
-            << QStringList{propio("20111111112", "NÚÑEZ, JOSÉ", "1000.00"), familiar("20111111112", "NÚÑEZ, LUZ"),
+            << QStringList{propio("20111111112", "NÚÑEZ, JOSÉ", "1000.00"),
+                           familiar("20111111112", "NÚÑEZ, LUZ"),
                            familiar("20100000001", "HIJO DEL QUE ESTABA")}
             << QStringLiteral("Se han ingresado 1 Registros Titulares y 2 Registros Familiares.  Por favor, "
                               "verifique los datos importados.")
@@ -316,7 +332,8 @@ private slots:
         QCOMPARE(a().textos(), (QStringList{Pregunta, mensaje}));
         QCOMPARE(a().mostrados().last().estilo, EstiloMsg::Exclamacion);
         QCOMPARE(v().resumen(), resumen);
-        QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuil = '20-11111111-2' AND AyN LIKE 'NÚÑEZ, JOSÉ%' "
+        QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuil = '20-11111111-2' AND AyN LIKE "
+                        "'NÚÑEZ, JOSÉ%' "
                         "AND Periodo = '2008-05-01' AND Secuencia = 0"),
                  1);
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuil = '20-10000000-1'"), 1);
@@ -327,13 +344,15 @@ private slots:
     // Un archivo con una línea mala: el mensaje nombra la línea, nada se importa y el resumen no se
     // recarga; el archivo corregido se importa enseguida.
     void unArchivoMaloNoImportaNada() {
-        QStringList lineas{afip("20111111112", "UNO", "1000", "1000"), afip("20222222223", "DOS", "12a", "1000"),
+        QStringList lineas{afip("20111111112", "UNO", "1000", "1000"),
+                           afip("20222222223", "DOS", "12a", "1000"),
                            afip("20333333334", "TRES", "1000", "1000")};
         const QString malo = archivo(QStringLiteral("malo.txt"), lineas);
         importar([&](Dialogo& d) { d.aceptar(malo, 0); });
-        QCOMPARE(a().textos(),
-                 (QStringList{Pregunta,
-                              "13 - Error en la línea 2, columnas 70-80 (Sueldo): \"12a\" no es un importe."}));
+        QCOMPARE(
+            a().textos(),
+            (QStringList{Pregunta,
+                         "13 - Error en la línea 2, columnas 70-80 (Sueldo): \"12a\" no es un importe."}));
         QCOMPARE(a().mostrados().last().estilo, EstiloMsg::Normal);
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS"), 1);
         QCOMPARE(v().resumen(), QStringLiteral("1/0/$ 5,00"));
@@ -344,7 +363,8 @@ private slots:
         a().limpiarMensajes();
         importar([&](Dialogo& d) { d.aceptar(bueno, 0); });
         QCOMPARE(a().textos().last(),
-                 QStringLiteral("Se han ingresado 3 Registros Titulares.  Por favor, complete los datos faltantes."));
+                 QStringLiteral(
+                     "Se han ingresado 3 Registros Titulares.  Por favor, complete los datos faltantes."));
         QCOMPARE(v().resumen(), QStringLiteral("4/0/$ 133,00")); // 5 + 40 + (24 + 12 + 12) + 40
     }
 };

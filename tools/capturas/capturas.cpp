@@ -12,6 +12,7 @@
 #include "declarations/BuscarDDJJ.h"
 #include "declarations/DDJJ_Sueldos.h"
 #include "employers/BuscarSucursal.h"
+#include "exchange/Importar.h"
 #include "platform/Grilla.h"
 #include "platform/Formulario.h"
 #include "platform/Grilla.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
@@ -123,6 +125,8 @@ void declaraciones(MDIMenuPpal& w) {
     gSecuencia = 0;
     DDJJ_Sueldos sueldos;
     sueldos.mostrarModal();
+    Importar importar;
+    importar.mostrarModal();
     Formulario::setManejadorModal({});
     w.mnuTool[3]->trigger();
     esperar();
@@ -247,6 +251,12 @@ void recorrer(MDIMenuPpal& w, const QString& sufijo) {
     Formulario* ddjj = w.ventanaAbierta(QStringLiteral("DDJJ"));
     control<Grilla>(ddjj, "vsDDJJ")->clicCelda(1, 3);
     guardarHija(w, ddjj, QStringLiteral("ddjj_consulta") + sufijo);
+    // la línea de estado del envío (Label4) con el texto más largo del cliente FTP
+    auto* estado = control<QLabel>(ddjj, "Label4");
+    estado->setText(QStringLiteral("Error. Compruebe los datos del servidor Ftp sin son correctos"));
+    guardarHija(w, ddjj, QStringLiteral("ddjj_envio_fallido") + sufijo);
+    estado->setText(QStringLiteral("Desconectado de: ftp.tavrocorvela.org.ar"));
+    guardarHija(w, ddjj, QStringLiteral("ddjj_envio") + sufijo);
     control(ddjj, "cmdNueva")->click();
     guardarHija(w, ddjj, QStringLiteral("ddjj_ingreso") + sufijo);
     control(ddjj, "cmdCancelar")->click();
