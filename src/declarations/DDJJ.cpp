@@ -723,16 +723,21 @@ void DDJJ::cmdSueldos_Click() {
     MostrarResumen(); // lo que cambió la actualización
 }
 
-void DDJJ::cmdImportar_Click() {
+bool DDJJ::controlarDeclaracionElegida() {
     if (!hayEmpresaElegida()) {
         MsgBox(MsgElegirEmpresa, EstiloMsg::Informacion);
         cmbEmpresa->setFocus();
-        return;
+        return false;
     }
     if (!hayDeclaracionSeleccionada()) {
         MsgBox(MsgDarDeAlta, EstiloMsg::Exclamacion);
-        return;
+        return false;
     }
+    return true;
+}
+
+void DDJJ::cmdImportar_Click() {
+    if (!controlarDeclaracionElegida()) return;
     gSeleccion.clear();
     {
         Importar dialogo(this);
@@ -749,15 +754,7 @@ void DDJJ::cmdImportar_Click() {
 }
 
 void DDJJ::cmdCopiar_Click() {
-    if (!hayEmpresaElegida()) {
-        MsgBox(MsgElegirEmpresa, EstiloMsg::Informacion);
-        cmbEmpresa->setFocus();
-        return;
-    }
-    if (!hayDeclaracionSeleccionada()) {
-        MsgBox(MsgDarDeAlta, EstiloMsg::Exclamacion);
-        return;
-    }
+    if (!controlarDeclaracionElegida()) return;
     if (CopiarDDJJ(this, mCuitCargado, razonSocialElegida(), mPeriodo, secuenciaSeleccionada()))
         MostrarResumen();
 }

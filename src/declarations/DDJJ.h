@@ -98,6 +98,10 @@ private:
     // Número de txtCantidad(Index) del resumen (0 "Cantidad Empleados", 1 "Cantidad
     // Afiliados"); 0 cuando está vacío.
     qint32 cantidadMostrada(int Index) const;
+    // Los controles de la copia y de la importación: sin empresa elegida, "Debe seleccionar
+    // primero la Empresa correspondiente." y el foco en la lista; sin declaración elegida, "Debe
+    // dar de Alta primero el Periodo Correspondiente.". Falso si alguno faltó.
+    bool controlarDeclaracionElegida();
     // La declaración elegida como la lee el envío: los textos de la ventana y mPeriodo.
     EnvioDDJJ::Declaracion declaracionDelEnvio() const;
 
