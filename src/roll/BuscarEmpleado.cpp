@@ -8,7 +8,6 @@
 #include "platform/Intentar.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Teclas.h"
-#include "roll/RegistroEmpleados.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -43,6 +42,7 @@ BuscarEmpleado::BuscarEmpleado(QWidget* parent) : Formulario(parent) {
 
 void BuscarEmpleado::Form_Load() {
     centrar();
+    Intentar([this] { mNomina = RegistroEmpleados::LeerNominaBuscador({gCuit, gPeriodo, gSecuencia}); });
     FiltrarEmpleados();
 }
 
@@ -54,10 +54,7 @@ void BuscarEmpleado::FiltrarEmpleados() {
     using RegistroEmpleados::Afiliacion;
     const Afiliacion afiliacion =
         optAfiliado[1]->isChecked() ? Afiliacion::Si : (optAfiliado[2]->isChecked() ? Afiliacion::No : Afiliacion::Todos);
-    Intentar([&] {
-        vsGrilla->llenar(RegistroEmpleados::Buscar({gCuit, gPeriodo, gSecuencia}, MaskCuil->texto(), txtNombre->text(),
-                                                   afiliacion));
-    });
+    vsGrilla->llenar(RegistroEmpleados::FiltrarNomina(mNomina, MaskCuil->texto(), txtNombre->text(), afiliacion));
 }
 
 void BuscarEmpleado::MaskCuil_Validate(bool& Cancel) {

@@ -1,10 +1,12 @@
 #pragma once
-// Buscador de empleados de la declaración de gCuit, gPeriodo y gSecuencia: filtra por CUIL (al
-// dejar el campo), por apellido y nombre (con cada tecla) y por afiliación (leída del Art. 101 A);
+// Buscador de empleados de la declaración de gCuit, gPeriodo y gSecuencia, leída al abrirlo:
+// filtra por CUIL (al dejar el campo), por apellido y nombre (con cada tecla) y por afiliación
+// (leída del Art. 101 A);
 // un clic en una fila deja su CUIL en gCuilBuscado y cierra. Quien lo abre vacía gCuilBuscado
 // antes: vacío después es que no se eligió ninguno.
 
 #include "platform/Formulario.h"
+#include "roll/RegistroEmpleados.h"
 
 #include <array>
 
@@ -33,4 +35,5 @@ private:
     QLineEdit* txtNombre = nullptr;
     std::array<QRadioButton*, 3> optAfiliado{};
     Grilla* vsGrilla = nullptr;
+    RegistroEmpleados::NominaBuscador mNomina; // la nómina leída al abrir
 };

@@ -4,8 +4,12 @@
 #include "common/Mascaras.h"
 #include "data/Conexion.h"
 #include "data/ErrorSistema.h"
+#include "data/Espanol.h"
 #include "data/Rutinas.h"
 #include "roll/ReglasAportes.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -284,27 +288,38 @@ Grabacion Grabar(const Declaracion& d, const Empleado& e, bool nuevo, const QVec
     return g;
 }
 
-QVector<QStringList> Buscar(const Declaracion& d, const QString& cuilMascara, const QString& nombre, Afiliacion a) {
-    // Unas pocas variantes del texto, cada una preparada una vez. Sin filtro de nombre el orden
-    // por CUIL sale del índice de la clave, sin ordenar.
-    QString sql = QStringLiteral("SELECT Cuil, AyN, coalesce(ART101A, 0) <> 0 FROM DDJJ_EMPLEADOS "
-                                 "WHERE Cuit = ? AND Periodo = ? AND Secuencia = ?");
-    QVariantList parametros = Clave(d);
-    if (cuilMascara != Mascaras::CuitVacio) {
-        sql += QStringLiteral(" AND Cuil = ?");
-        parametros << cuilMascara;
-    }
-    if (!nombre.isEmpty()) {
-        sql += QStringLiteral(" AND AyN LIKE ?");
-        parametros << QString(u'%' + nombre + u'%');
-    }
-    if (a == Afiliacion::Si) sql += QStringLiteral(" AND coalesce(ART101A, 0) <> 0");
-    if (a == Afiliacion::No) sql += QStringLiteral(" AND coalesce(ART101A, 0) = 0");
-    sql += nombre.isEmpty() ? QStringLiteral(" ORDER BY AyN COLLATE ESPANOL") : QStringLiteral(" ORDER BY Cuil");
-    QVector<QStringList> filas;
+NominaBuscador LeerNominaBuscador(const Declaracion& d) {
+    NominaBuscador n;
+    Cursor c = gConexion.recorrer(QStringLiteral("SELECT Cuil, AyN, coalesce(ART101A, 0) <> 0 FROM DDJJ_EMPLEADOS "
+                                                 "WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? "
+                                                 "ORDER BY AyN COLLATE ESPANOL, Cuil"),
+                                  Clave(d));
+    for (; !c.fin(); c.siguiente()) n.porNombre.append({c.texto(0), c.texto(1), c.entero(2) != 0});
+    n.porCuil.resize(n.porNombre.size());
+    std::iota(n.porCuil.begin(), n.porCuil.end(), 0);
+    std::stable_sort(n.porCuil.begin(), n.porCuil.end(),
+                     [&n](int a, int b) { return n.porNombre[a].cuil < n.porNombre[b].cuil; });
+    return n;
+}
+
+QVector<QStringList> FiltrarNomina(const NominaBuscador& n, const QString& cuilMascara, const QString& nombre,
+                                   Afiliacion a) {
+    const bool porCuil = cuilMascara != Mascaras::CuitVacio;
+    const QString patron = u'%' + nombre + u'%';
     const QString si = QStringLiteral("1"), no = QStringLiteral("0");
-    for (Cursor c = gConexion.recorrer(sql, parametros); !c.fin(); c.siguiente())
-        filas.append({c.texto(0), c.texto(1), c.entero(2) != 0 ? si : no});
+    QVector<QStringList> filas;
+    const auto agregar = [&](const EmpleadoBuscador& e) {
+        if (porCuil && e.cuil != cuilMascara) return;
+        if (a == Afiliacion::Si && !e.afiliado) return;
+        if (a == Afiliacion::No && e.afiliado) return;
+        if (!nombre.isEmpty() && !Espanol::parecido(e.ayn, patron)) return;
+        filas.append({e.cuil, e.ayn, e.afiliado ? si : no});
+    };
+    if (nombre.isEmpty()) {
+        for (const EmpleadoBuscador& e : n.porNombre) agregar(e);
+    } else {
+        for (const int i : n.porCuil) agregar(n.porNombre[i]);
+    }
     return filas;
 }
 

@@ -126,10 +126,30 @@ bool Incompleta(const Familiar& f);
 // o cualquier error deshace todo. Lanza sólo si la conexión no deja ni empezar.
 Grabacion Grabar(const Declaracion& d, const Empleado& e, bool nuevo, const QVector<Familiar>& familiares);
 
-// Buscador: los empleados de la declaración, con el CUIL igual al del campo (si no está vacío,
-// "__-________-_"), el apellido y nombre que contiene el texto (si no está vacío) y la afiliación
-// pedida. Orden por CUIL cuando se filtra por nombre, si no por apellido y nombre en castellano.
-// Filas: CUIL, apellido y nombre, "1" afiliado o "0".
-QVector<QStringList> Buscar(const Declaracion& d, const QString& cuilMascara, const QString& nombre, Afiliacion a);
+// ---- Buscador ----
+// La nómina se lee una vez al abrir el buscador (el buscador es modal: nadie la cambia mientras
+// está abierto) y cada filtro que el usuario escribe se aplica sobre lo leído, con las mismas
+// reglas que una consulta: así cada vuelta a llenar la grilla no vuelve a ordenar 20.000 nombres.
+
+struct EmpleadoBuscador {
+    QString cuil, ayn;
+    bool afiliado = false; // el Art. 101 A no es 0
+};
+
+struct NominaBuscador {
+    QVector<EmpleadoBuscador> porNombre; // por apellido y nombre en castellano (y CUIL)
+    QVector<int> porCuil;                // posiciones de porNombre en el orden del CUIL
+};
+
+// Los empleados de la declaración con su CUIL, apellido y nombre y afiliación.
+NominaBuscador LeerNominaBuscador(const Declaracion& d);
+
+// Los de la nómina leída con el CUIL igual al del campo (si no está vacío, "__-________-_"), el
+// apellido y nombre que contiene el texto como un Like "%texto%" del programa (sin distinguir
+// mayúsculas ni acentos; "%" y "_" del texto son comodines), y la afiliación pedida. Orden por
+// CUIL cuando se filtra por nombre, si no por apellido y nombre. Filas: CUIL, apellido y nombre,
+// "1" afiliado o "0".
+QVector<QStringList> FiltrarNomina(const NominaBuscador& n, const QString& cuilMascara, const QString& nombre,
+                                   Afiliacion a);
 
 } // namespace RegistroEmpleados

@@ -9,6 +9,7 @@
 //     COLLATE NOCASE, y filtrada con el like() del programa contra el LIKE de SQLite;
 //  4. el trabajo de base del arranque (IniciarSistema) sobre una base de 100 MB contra la base
 //     que se entrega.
+// Aparte, en nomina.cpp: el buscador de empleados y el paso de un empleado a otro en sus ventanas.
 // Imprime medianas en milisegundos, las razones y la meta de cada una.
 //   benchdatos [--repeticiones N] [--megas M]
 
@@ -16,7 +17,9 @@
 #include "data/Conexion.h"
 #include "data/Espanol.h"
 #include "data/Rutinas.h"
+#include "nomina.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -523,7 +526,9 @@ void medirArranque(const QString& carpeta, const QVector<Empleado>& v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // la sección de la nómina abre sus ventanas sin pantalla
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList a = app.arguments();
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a[i] == u"--repeticiones") gRepeticiones = std::max(1, a[i + 1].toInt());
@@ -545,6 +550,7 @@ int main(int argc, char** argv) {
     }
     medirLectura(declaracion);
     medirBuscador(declaracion);
+    medirNomina(declaracion, carpeta.path(), Cuit, Periodo, gRepeticiones);
     medirArranque(carpeta.path(), v);
     return 0;
 }
