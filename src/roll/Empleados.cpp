@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Disposicion;
 using RegistroEmpleados::Empleado;
 using RegistroEmpleados::Familiar;
@@ -254,6 +256,7 @@ void Empleados::armarControles() {
     cmbQHoras->setObjectName(QStringLiteral("cmbQHoras"));
     cmbQHoras->setEditable(true);
     cmbQHoras->setInsertPolicy(QComboBox::NoInsert);
+    cmbQHoras->setCompleter(nullptr); // "15" es 15, no se completa a "150"
     cmbQHoras->setFixedWidth(anchoDe(cmbQHoras, 4) + 24);
     cmbQHoras->setToolTip(
         QStringLiteral("Debe ingresar la Cantidad de Horas Normales Mensuales que Trabaja el Empleado"));
@@ -465,6 +468,9 @@ void Empleados::armarControles() {
         Eventos::Validate(MaskFecha[i], [this, i](bool& c) { MaskFecha_Validate(i, c); });
         Eventos::Click(chkAfiliado[i], [this, i] { chkAfiliado_Click(i); });
     }
+    Eventos::KeyDown(MaskFecha[1], [this](int k, int shift) {
+        if (k == CodigoTecla::Tab) mTabPendiente = (shift & EstadoShift::Mayusculas) ? -1 : 1;
+    });
     Eventos::KeyPress(txtDocumento, [this](int& k) { txtDocumento_KeyPress(k); });
     for (int i = 1; i <= 5; ++i) {
         Eventos::KeyPress(txtImporte[i], [this, i](int& k) { txtImporte_KeyPress(i, k); });
@@ -532,19 +538,25 @@ void Empleados::Form_KeyPress(int& KeyAscii) {
 }
 
 bool Empleados::focusNextPrevChild(bool next) {
+    // Sólo el Tab tecleado (el que anotaron los KeyDown) cruza de pestaña: Qt también llama aquí
+    // cuando oculta la pestaña que tenía el foco, y esa vez el foco sigue su camino de siempre.
+    const int pedido = std::exchange(mTabPendiente, 0);
     QWidget* desde = QApplication::focusWidget();
     const bool enGrilla = desde && (desde == vsFamiliares || vsFamiliares->isAncestorOf(desde));
-    if (next && enGrilla && MaskFecha[1]->isEnabled()) {
+    if (pedido > 0 && next && enGrilla && MaskFecha[1]->isEnabled()) {
         SSTab1->setCurrentIndex(PestanaDeclaracion);
         MaskFecha[1]->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (!next && desde == MaskFecha[1] && vsFamiliares->isEnabled()) {
+    if (pedido < 0 && !next && desde == MaskFecha[1] && vsFamiliares->isEnabled()) {
+        bool cancel = false;
+        MaskFecha_Validate(1, cancel); // el paso a otra pestaña también controla la fecha
+        if (cancel) return true;
         SSTab1->setCurrentIndex(PestanaFamiliares);
         vsFamiliares->setFocus(Qt::BacktabFocusReason);
         return true;
     }
-    if (!next && enGrilla && cmbEstadoCivil->isEnabled()) {
+    if (pedido < 0 && !next && enGrilla && cmbEstadoCivil->isEnabled()) {
         SSTab1->setCurrentIndex(PestanaEmpleado);
         cmbEstadoCivil->setFocus(Qt::BacktabFocusReason);
         return true;
@@ -682,7 +694,7 @@ void Empleados::cmbEstadoCivil_LostFocus() {
 }
 
 void Empleados::vsFamiliares_KeyDown(int KeyCode, int Shift) {
-    (void)Shift;
+    if (KeyCode == CodigoTecla::Tab) mTabPendiente = (Shift & EstadoShift::Mayusculas) ? -1 : 1;
     FilasGrilla::Tecla(vsFamiliares, KeyCode, ColFamiliar, FilasGrilla::AlBorrar::SinMarca);
 }
 

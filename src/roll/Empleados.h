@@ -94,6 +94,7 @@ private:
     // CUIL cuyos familiares guardados están en la grilla (vacío: ninguno).
     QString mCuilFamilia;
     RegistroEmpleados::Declaracion mDeclaracion;
+    int mTabPendiente = 0; // Tab (1) o Mayús+Tab (-1) tecleado en la grilla o en la fecha de ingreso
     // los controles de la nómina y las columnas de DDJJ_EMPLEADOS: carga, limpieza y grabación
     TablaCampos<RegistroEmpleados::Empleado> mCampos;
 

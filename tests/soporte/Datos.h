@@ -55,9 +55,9 @@ struct EmpleadoDePrueba {
     QString ayn = QStringLiteral("Muñoz, Iñaki");
     qint64 sucursal = 0; // EMPRESAS_SUCURSALES.ID
     Moneda sueldo = Moneda::desdePesos(1000);
-    Moneda art100, art101a, art101b; // los tres aportes
+    Moneda art100{}, art101a{}, art101b{}; // los tres aportes
     int qhoras = 200;
-    QVector<Familiar> familiares;
+    QVector<Familiar> familiares{};
 
     EmpleadoDePrueba& conFamiliar(int familiar, const QString& nombre, int tipoDoc = 1, qint64 nroDoc = 0,
                                   int sexo = 0, const QDate& nacio = {});
