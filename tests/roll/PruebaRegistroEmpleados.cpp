@@ -21,15 +21,6 @@ const Declaracion Mayo{Cuit, QDate(2008, 5, 1), 0};
 
 DeclaracionDePrueba prueba(const Declaracion& d) { return {d.cuit, d.periodo, d.secuencia}; }
 
-QStringList foto(const char* sql) {
-    QStringList f;
-    for (const auto& fila : gConexion.consultar(QString::fromLatin1(sql)).filas()) {
-        QStringList c;
-        for (const QVariant& v : fila) c << (v.isNull() ? QStringLiteral("<nulo>") : v.toString());
-        f << c.join(u'|');
-    }
-    return f;
-}
 
 } // namespace
 
@@ -107,8 +98,8 @@ private slots:
             EmpleadoDePrueba{prueba(d), "20-12345678-6", "Original"}.conFamiliar(1, "Esposa", 1, 9, 0, QDate(1970, 1, 1)).grabar();
         gConexion.ejecutar("DELETE FROM EMPLEADOS_FAMILIARES WHERE rowid > 1");
         gConexion.ejecutar("UPDATE DDJJ_EMPLEADOS SET Familiares = 3");
-        const QStringList antes = foto("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo");
-        const QStringList familia = foto("SELECT * FROM EMPLEADOS_FAMILIARES");
+        const QStringList antes = FilasDe("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo");
+        const QStringList familia = FilasDe("SELECT * FROM EMPLEADOS_FAMILIARES");
         Empleado e = *Leer(Mayo, Posicion::Primero, Mascaras::CuitVacio);
         e.ayn = QStringLiteral("Cambiado");
         // un documento que no es un número: error con su número, nada queda
@@ -116,22 +107,22 @@ private slots:
         Grabacion g = Grabar(Mayo, e, false, {});
         QCOMPARE(g.resultado, Grabacion::Resultado::Error);
         QVERIFY(g.mensaje.startsWith(QStringLiteral("13 ")));
-        QCOMPARE(foto("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo"), antes);
-        QCOMPARE(foto("SELECT * FROM EMPLEADOS_FAMILIARES"), familia);
+        QCOMPARE(FilasDe("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo"), antes);
+        QCOMPARE(FilasDe("SELECT * FROM EMPLEADOS_FAMILIARES"), familia);
         QVERIFY(!gConexion.enTransaccion());
         // un parentesco que no está en su tabla: el mismo camino
         e.nroDoc = QStringLiteral("5");
         g = Grabar(Mayo, e, false, {Familiar{QStringLiteral("Tío abuelo"), "D.N.I.", "1", "X", "Fem.", QDate(1950, 1, 1)}});
         QCOMPARE(g.resultado, Grabacion::Resultado::Error);
-        QCOMPARE(foto("SELECT * FROM EMPLEADOS_FAMILIARES"), familia);
+        QCOMPARE(FilasDe("SELECT * FROM EMPLEADOS_FAMILIARES"), familia);
         // bien: sólo la fila de mayo cambia (Familiares queda), la familia es la del CUIL
         e.imponible = Moneda::desdePesos(100);
         e.acuerdo = Moneda::desdeCrudo(5);
         g = Grabar(Mayo, e, false, {Familiar{"Hijo/a", "D.N.I.", "", "Nuevo", "Masc.", QDate(2010, 1, 1)}});
         QVERIFY(g.grabado());
-        QCOMPARE(foto("SELECT AyN, Familiares, Sueldo FROM DDJJ_EMPLEADOS ORDER BY Periodo"),
+        QCOMPARE(FilasDe("SELECT AyN, Familiares, Sueldo FROM DDJJ_EMPLEADOS ORDER BY Periodo"),
                  (QStringList{"Cambiado|3|1000005", "Original|3|10000000"}));
-        QCOMPARE(foto("SELECT CUIL, Familiar, AyN, NroDoc FROM EMPLEADOS_FAMILIARES"),
+        QCOMPARE(FilasDe("SELECT CUIL, Familiar, AyN, NroDoc FROM EMPLEADOS_FAMILIARES"),
                  QStringList{"20-12345678-6|2|Nuevo|0"});
         QVERIFY(CuilExistente(junio, "20-12345678-6"));
         QVERIFY(!CuilExistente({Cuit, QDate(2008, 7, 1), 0}, "20-12345678-6"));

@@ -54,16 +54,6 @@ QString cuil(int ocho) {
 QVariant valor(const QString& sql, const QVariantList& p = {}) { return gConexion.valor(sql, p); }
 int cuenta(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toInt(); }
 
-// Filas de la tabla como texto, para comparar antes y después.
-QStringList foto(const char* sql) {
-    QStringList f;
-    for (const auto& fila : gConexion.consultar(QString::fromLatin1(sql)).filas()) {
-        QStringList c;
-        for (const QVariant& v : fila) c << (v.isNull() ? QStringLiteral("<nulo>") : v.toString());
-        f << c.join(u'|');
-    }
-    return f;
-}
 
 DeclaracionDePrueba declaracion(int secuencia = 0, QDate periodo = Periodo) { return {Cuit, periodo, secuencia}; }
 
@@ -198,7 +188,7 @@ private slots:
         QCOMPARE(r.entero("Acuerdo"), 0);
         QCOMPARE(r.entero("Acuerdo2"), 0);
         QCOMPARE(r.entero("Familiares"), 0);
-        QCOMPARE(foto("SELECT Familiar, AyN, TipoDoc, NroDoc, Sexo, Nacio FROM EMPLEADOS_FAMILIARES ORDER BY Nacio"),
+        QCOMPARE(FilasDe("SELECT Familiar, AyN, TipoDoc, NroDoc, Sexo, Nacio FROM EMPLEADOS_FAMILIARES ORDER BY Nacio"),
                  (QStringList{QStringLiteral("4|Ibáñez, Úrsula|1|2345678|0|1925-11-02"),
                               QStringLiteral("2|Gómez, Lucía|1|45111222|0|2004-01-20")}));
         // otra grabación del mismo empleado no pierde el siglo
@@ -394,47 +384,60 @@ private slots:
         QCOMPARE(cuenta("SELECT TipoDoc FROM DDJJ_EMPLEADOS"), 3);
     }
 
-    void laGrabacionVuelveAControlarLoDeLosCampos() {
+    void laGrabacionVuelveAControlarLoDeLosCampos_data() {
         // Un campo que nunca se dejó no pasó por su control: la grabación lo repite.
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<int>("pestana");
+        const QString numero = "Verifique el Número ingresado.  El mismo es incorrecta";
+        const QString fecha = "La Fecha ingresada es incorrecta";
+        QTest::newRow("haberes") << "txtImporte_1" << "1,2,3" << numero << 2;
+        QTest::newRow("acuerdo") << "txtImporte_2" << "," << numero << 2;
+        QTest::newRow("nacimiento") << "MaskFecha_0" << "31/02/1990" << fecha << 0;
+        QTest::newRow("ingreso") << "MaskFecha_1" << "29/02/09" << fecha << 2;
+        QTest::newRow("egreso") << "MaskFecha_2" << "01/13/2008" << fecha << 2;
+        QTest::newRow("CUIL") << "MaskCuil_0" << "20-12345678-0"
+                              << "Verifique el Nro. de Cuil ingresado, el mismo es incorrecto." << 0;
+    }
+    void laGrabacionVuelveAControlarLoDeLosCampos() {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        QFETCH(int, pestana);
         Arnes a;
         entregar(declaracion());
         Ventana v(a);
         v.alta(cuil(33333333));
-        v.pestanas()->setCurrentIndex(2);
-        v.importe(1)->setText(QStringLiteral("1,2,3"));
+        v.pestanas()->setCurrentIndex(1);
+        auto* control = Arnes::buscar<QLineEdit>(v.w.get(), campo);
+        if (auto* m = qobject_cast<MaskEdBox*>(control))
+            m->setTexto(texto);
+        else
+            control->setText(texto);
         v.boton(3);
-        QCOMPARE(a.textos(), QStringList{"Verifique el Número ingresado.  El mismo es incorrecta"});
-        QCOMPARE(v.foco(), QStringLiteral("txtImporte_1"));
-        v.importe(1)->setText(QStringLiteral("10,005"));
-        v.fecha(0)->setTexto(QStringLiteral("31/02/1990"));
-        a.limpiarMensajes();
-        v.boton(3);
-        QCOMPARE(a.textos(), QStringList{"La Fecha ingresada es incorrecta"});
-        QCOMPARE(v.pestana(), 0);
-        QCOMPARE(v.foco(), QStringLiteral("MaskFecha_0"));
-        v.fecha(0)->setTexto(QString());
-        v.fecha(2)->setTexto(QStringLiteral("01/13/2008"));
-        a.limpiarMensajes();
-        v.boton(3);
-        QCOMPARE(a.textos(), QStringList{"La Fecha ingresada es incorrecta"});
-        QCOMPARE(v.pestana(), 2);
-        QCOMPARE(v.foco(), QStringLiteral("MaskFecha_2"));
-        v.fecha(2)->setTexto(QStringLiteral("15/01/2009"));
-        // un CUIL cambiado sin dejar el campo
-        v.cuilCampo()->setTexto(QStringLiteral("20-12345678-0"));
-        a.limpiarMensajes();
-        v.boton(3);
-        QCOMPARE(a.textos(), QStringList{"Verifique el Nro. de Cuil ingresado, el mismo es incorrecto."});
-        QCOMPARE(v.foco(), QStringLiteral("MaskCuil_0"));
+        QCOMPARE(a.textos(), QStringList{mensaje});
+        QCOMPARE(v.pestana(), pestana);
+        QCOMPARE(v.foco(), campo);
+        QVERIFY(v.editando());
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS"), 0);
-        v.cuilCampo()->setTexto(cuil(33333333));
-        a.limpiarMensajes();
+    }
+
+    void importesYFechasSeGrabanComoLosDejanSusControles() {
+        Arnes a;
+        entregar(declaracion());
+        Ventana v(a);
+        v.alta(cuil(33333333));
+        v.importe(1)->setText(QStringLiteral("10,005")); // tres decimales: a centavos, la mitad al par
+        v.importe(2)->setText(QStringLiteral("1.000,5"));
+        v.fecha(1)->setTexto(QStringLiteral("150109"));
         v.boton(3);
         QCOMPARE(a.textos(), QStringList{});
-        // el importe con tres decimales se guarda redondeado a centavos (mitad al par)
         QCOMPARE(v.importe(1)->text(), QStringLiteral("10,00"));
-        QCOMPARE(valor("SELECT Imponible FROM DDJJ_EMPLEADOS").toLongLong(), 100000);
-        QCOMPARE(valor("SELECT Egreso FROM DDJJ_EMPLEADOS").toString(), QStringLiteral("2009-01-15"));
+        QCOMPARE(v.importe(2)->text(), QStringLiteral("1000,50"));
+        QCOMPARE(v.fecha(1)->texto(), QStringLiteral("15/01/2009"));
+        QCOMPARE(FilasDe("SELECT Imponible, Acuerdo, Sueldo, Ingreso FROM DDJJ_EMPLEADOS"),
+                 QStringList{"100000|10005000|10105000|2009-01-15"});
     }
 
     void cuilAlDejarElCampo_data() {
@@ -488,7 +491,7 @@ private slots:
             .conFamiliar(1, QStringLiteral("Pérez, Ana"), 1, 20111222, 0, QDate(1950, 3, 4))
             .conFamiliar(2, QStringLiteral("Muñoz, Luz"), 1, 45000111, 0, QDate(2005, 7, 8))
             .grabar();
-        const QStringList familia = foto("SELECT * FROM EMPLEADOS_FAMILIARES ORDER BY AyN");
+        const QStringList familia = FilasDe("SELECT * FROM EMPLEADOS_FAMILIARES ORDER BY AyN");
         // el mes siguiente: el CUIL controlado trae a la grilla la familia que ya tiene
         entregar(junio);
         {
@@ -502,11 +505,11 @@ private slots:
             QCOMPARE(a.textos(), QStringList{});
         }
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Cuil = ?", {c}), 2);
-        QCOMPARE(foto("SELECT * FROM EMPLEADOS_FAMILIARES ORDER BY AyN"), familia);
+        QCOMPARE(FilasDe("SELECT * FROM EMPLEADOS_FAMILIARES ORDER BY AyN"), familia);
         // en la misma declaración, otra vez: rechazado
         entregar(mayo);
         Ventana v(a);
-        const QStringList nomina = foto("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo");
+        const QStringList nomina = FilasDe("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo");
         v.boton(0);
         a.escribir(v.cuilCampo(), c);
         a.tab();
@@ -514,7 +517,7 @@ private slots:
         a.limpiarMensajes();
         v.boton(3); // "Aceptar" tampoco lo deja pasar
         QCOMPARE(a.textos(), QStringList{MsgExiste});
-        QCOMPARE(foto("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo"), nomina);
+        QCOMPARE(FilasDe("SELECT * FROM DDJJ_EMPLEADOS ORDER BY Periodo"), nomina);
         // modificar en mayo sólo cambia la fila de mayo; la familia es una sola
         a.responder(MsgCancelar, Respuesta::Si);
         v.boton(4);
@@ -527,9 +530,9 @@ private slots:
         QCOMPARE(a.textos().last(), QStringLiteral("Debe informar el Tipo de Documento del Empleado.")); // 0: sin tipo
         v.lista("cmbDocumento")->setCurrentIndex(0);
         v.boton(3);
-        QCOMPARE(foto("SELECT AyN FROM DDJJ_EMPLEADOS ORDER BY Periodo"),
+        QCOMPARE(FilasDe("SELECT AyN FROM DDJJ_EMPLEADOS ORDER BY Periodo"),
                  (QStringList{QStringLiteral("Muñoz Pérez, Iñaki"), QStringLiteral("Muñoz, Iñaki")}));
-        QCOMPARE(foto("SELECT AyN FROM EMPLEADOS_FAMILIARES"), QStringList{QStringLiteral("Pérez, Ana")});
+        QCOMPARE(FilasDe("SELECT AyN FROM EMPLEADOS_FAMILIARES"), QStringList{QStringLiteral("Pérez, Ana")});
     }
 
     void sucursal() {
@@ -621,7 +624,7 @@ private slots:
         const char* sql = "SELECT Familiar, AyN, TipoDoc, NroDoc, Sexo, Nacio FROM EMPLEADOS_FAMILIARES";
         if (acepta) {
             QCOMPARE(a.textos(), QStringList{});
-            QCOMPARE(foto(sql), grabadas);
+            QCOMPARE(FilasDe(sql), grabadas);
             return;
         }
         QCOMPARE(a.textos(), QStringList{MsgFamilia});
@@ -630,7 +633,7 @@ private slots:
         QVERIFY(v.editando());
         // nada de la grabación quedó: ni el empleado ni el borrado de la familia
         QCOMPARE(cuenta("SELECT count(*) FROM DDJJ_EMPLEADOS WHERE Secuencia = 0"), 0);
-        QCOMPARE(foto(sql), QStringList{"3|Viejo|1|1|1|1930-01-01"});
+        QCOMPARE(FilasDe(sql), QStringList{"3|Viejo|1|1|1|1930-01-01"});
     }
 
     void teclasYColoresDeLaGrilla() {
@@ -723,9 +726,9 @@ private slots:
         v.campo("txtCalle")->setText("Nueva");
         v.boton(3);
         QCOMPARE(a.textos(), QStringList{});
-        QCOMPARE(foto("SELECT TipoDoc, Provincia, EstCivil, Categoria, Calle FROM DDJJ_EMPLEADOS"),
+        QCOMPARE(FilasDe("SELECT TipoDoc, Provincia, EstCivil, Categoria, Calle FROM DDJJ_EMPLEADOS"),
                  QStringList{"9|99|9|77|Nueva"});
-        QCOMPARE(foto("SELECT Familiar, TipoDoc, AyN FROM EMPLEADOS_FAMILIARES ORDER BY AyN"),
+        QCOMPARE(FilasDe("SELECT Familiar, TipoDoc, AyN FROM EMPLEADOS_FAMILIARES ORDER BY AyN"),
                  (QStringList{"1|1|Con todo", "9|9|Sin parentesco"}));
         // elegir otro elemento sí lo cambia
         v.boton(1);
