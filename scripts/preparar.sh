@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 PAQUETES=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
   libsqlite3-dev sqlite3 libcurl4-openssl-dev qtkeychain-qt6-dev xvfb xauth poppler-utils
   fonts-dejavu-core python3-pyftpdlib
-  python3-fonttools zbar-tools xdotool xdg-utils)
+  python3-fonttools zbar-tools xdotool xdg-utils
+  gnome-keyring libsecret-1-0 dbus-daemon dbus-session-bus-common dbus-x11)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

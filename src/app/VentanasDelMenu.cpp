@@ -2,6 +2,7 @@
 
 #include "app/Backup.h"
 #include "app/MDIMenuPpal.h"
+#include "declarations/Depurar.h"
 #include "employers/Empresas.h"
 
 // Una línea por ventana: MDIMenuPpal::registrarVentana("Nombre", [] { return new Nombre; });
@@ -9,4 +10,5 @@
 void RegistrarVentanasDelMenu() {
     MDIMenuPpal::registrarVentana(QStringLiteral("Empresas"), [] { return new Empresas; });
     MDIMenuPpal::registrarVentana(QStringLiteral("Backup"), [] { return new Backup; });
+    MDIMenuPpal::registrarVentana(QStringLiteral("Depurar"), [] { return new Depurar; });
 }

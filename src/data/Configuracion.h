@@ -1,6 +1,6 @@
 #pragma once
 // Datos de la instalación, en "castrovel.ini" junto a la base de datos. La contraseña del FTP
-// no está aquí: se guarda en el llavero del sistema.
+// no está aquí: se guarda en el llavero del sistema (platform/ClaveFtp, herramienta claveftp).
 
 #include <QString>
 

@@ -58,13 +58,15 @@ QString Dialogos::abrirArchivo(QWidget* padre, const QString& titulo, const QStr
 }
 
 QString Dialogos::guardarArchivo(QWidget* padre, const QString& titulo, const QString& nombreInicial,
-                                 const QString& filtro, const QString& extension) {
+                                 const QString& filtro, const QString& extension,
+                                 bool confirmarReemplazo) {
     costura().pedidos.append({Tipo::Guardar, titulo, nombreInicial, filtro});
     QVariant r;
     if (respuestaPreparada(Tipo::Guardar, r)) return r.toString();
     QFileDialog dialogo(padre, titulo, nombreInicial, filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !confirmarReemplazo);
     if (!extension.isEmpty()) dialogo.setDefaultSuffix(extension);
     if (!nombreInicial.isEmpty()) dialogo.selectFile(nombreInicial);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};

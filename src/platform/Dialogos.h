@@ -20,9 +20,11 @@ public:
     static QString abrirArchivo(QWidget* padre, const QString& titulo,
                                 const QString& filtro = {}, const QString& carpeta = {});
     // nombreInicial puede traer carpeta; extension ("txt") se agrega a un nombre escrito sin ella.
+    // Con confirmarReemplazo falso el diálogo no pregunta por un archivo existente: lo pregunta
+    // quien llama (con un mensaje del sistema, que las pruebas responden).
     static QString guardarArchivo(QWidget* padre, const QString& titulo,
                                   const QString& nombreInicial = {}, const QString& filtro = {},
-                                  const QString& extension = {});
+                                  const QString& extension = {}, bool confirmarReemplazo = true);
     // Diálogo de impresora sobre impresora(); verdadero si el usuario aceptó.
     static bool configurarImpresora(QWidget* padre);
 

@@ -35,6 +35,13 @@ QLineEdit* nuevoCampoFijo(QWidget* padre, const QString& nombre) {
     return c;
 }
 
+QLineEdit* nuevoCampoCorto(QWidget* padre, const QString& nombre, int caracteres) {
+    QLineEdit* c = nuevoCampoFijo(padre, nombre);
+    c->setAlignment(Qt::AlignCenter);
+    c->setFixedWidth(anchoDe(c, caracteres));
+    return c;
+}
+
 MaskEdBox* nuevaMascara(QWidget* padre, const QString& nombre, const QString& mascara) {
     auto* m = new MaskEdBox(mascara, padre);
     m->setObjectName(nombre);

@@ -32,6 +32,9 @@ int anchoDe(const QWidget* w, int caracteres);
 QLineEdit* nuevoCampo(QWidget* padre, const QString& nombre, int largo, bool centrado = false, int ancho = 0);
 // Campo que sólo muestra: de sólo lectura y fuera del orden de Tab.
 QLineEdit* nuevoCampoFijo(QWidget* padre, const QString& nombre);
+// Campo que sólo muestra un dato corto (CUIT, período, secuencia): centrado y del ancho de
+// `caracteres` dígitos.
+QLineEdit* nuevoCampoCorto(QWidget* padre, const QString& nombre, int caracteres);
 // Campo con máscara (Mascaras::Cuit, Mascaras::Fecha), centrado y del ancho justo.
 MaskEdBox* nuevaMascara(QWidget* padre, const QString& nombre, const QString& mascara);
 // Lista desplegable sin tecleo, siempre tan ancha como su elemento más largo ("Ciudad Autónoma

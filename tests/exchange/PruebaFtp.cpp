@@ -2,6 +2,7 @@
 // prueba levanta en la interfaz local, en un puerto libre.
 
 #include "Entorno.h"
+#include "ServidorFtp.h"
 #include "exchange/FTP_Class.h"
 
 #include <QDir>
@@ -25,78 +26,10 @@ const QString Usuario = QStringLiteral("administrador");
 const QString Clave = QStringLiteral("AB-cdefghij");
 const QString NombreRemoto = QStringLiteral("30-12345678-9 2008-05 01.txt");
 
-// Servidor FTP de la prueba: USUARIO puede todo en raiz(), que trae la carpeta "DDJJ"; "lector"
-// sólo lee. Registra cada orden recibida.
-class ServidorFtp {
+// El servidor de la prueba con USUARIO y su clave.
+class ServidorPrueba : public ServidorFtp {
 public:
-    ServidorFtp() {
-        QDir().mkpath(raiz() + "DDJJ");
-        QFile clave(m_dir.filePath("clave"));
-        if (!clave.open(QIODevice::WriteOnly) || clave.write(Clave.toUtf8()) < 0)
-            qFatal("sin archivo de clave");
-        clave.close();
-        m_proceso.setProgram(QStringLiteral("/usr/bin/python3"));
-        m_proceso.setArguments({QStringLiteral(CASTROVEL_FUENTES "/tests/exchange/servidor_ftp.py"), raiz(),
-                                Usuario, clave.fileName(), m_dir.filePath("ordenes.log")});
-        m_proceso.start();
-        QElapsedTimer reloj;
-        reloj.start();
-        QByteArray salida;
-        while (!salida.contains('\n') && reloj.elapsed() < 20000 &&
-               m_proceso.state() != QProcess::NotRunning) {
-            m_proceso.waitForReadyRead(200);
-            salida += m_proceso.readAllStandardOutput();
-        }
-        if (salida.startsWith("PUERTO ")) m_puerto = salida.mid(7).trimmed().toInt();
-        if (m_puerto <= 0)
-            qFatal(
-                "No arrancó el servidor FTP de prueba (/usr/bin/python3 con python3-pyftpdlib, que instala "
-                "scripts/preparar.sh): %s",
-                m_proceso.readAllStandardError().constData());
-    }
-    ~ServidorFtp() {
-        m_proceso.closeWriteChannel(); // el servidor termina al cerrarse su entrada
-        if (!m_proceso.waitForFinished(3000)) {
-            m_proceso.kill();
-            m_proceso.waitForFinished(3000);
-        }
-    }
-
-    int puerto() const { return m_puerto; }
-    // Corta las conexiones de control abiertas, como un servidor que se reinicia.
-    void cortarConexiones() {
-        m_proceso.write("CORTAR\n");
-        QElapsedTimer reloj;
-        reloj.start();
-        QByteArray salida;
-        while (!salida.contains("CORTADAS") && reloj.elapsed() < 10000) {
-            m_proceso.waitForReadyRead(200);
-            salida += m_proceso.readAllStandardOutput();
-        }
-        QTest::qSleep(200); // que el cierre llegue al cliente
-    }
-    QString raiz() const { return m_dir.filePath("raiz") + u'/'; }
-    QStringList ordenes() const {
-        QFile f(m_dir.filePath("ordenes.log"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-    int inicios() const { return static_cast<int>(ordenes().filter(QRegularExpression("^USER ")).size()); }
-    // Archivos subidos: ruta relativa a la raíz -> contenido.
-    QMap<QString, QByteArray> archivos() const {
-        QMap<QString, QByteArray> r;
-        for (const QString& carpeta : {QString(), QStringLiteral("DDJJ/")})
-            for (const QString& n : QDir(raiz() + carpeta).entryList(QDir::Files)) {
-                QFile f(raiz() + carpeta + n);
-                if (f.open(QIODevice::ReadOnly)) r.insert(carpeta + n, f.readAll());
-            }
-        return r;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_proceso;
-    int m_puerto = 0;
+    ServidorPrueba() : ServidorFtp(Usuario, Clave) {}
 };
 
 // Lo que el cliente hace ver: sus textos de estado y el puntero ocupado, en orden.
@@ -136,19 +69,6 @@ QString escribirLocal(const QTemporaryDir& dir, const QByteArray& contenido) {
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size()) qFatal("sin archivo local");
     return ruta;
-}
-
-// Un puerto del que nadie escucha.
-int puertoCerrado() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo);
-    ::close(s);
-    return ntohs(a.sin_port);
 }
 
 // Un servidor que acepta la conexión (la cola del sistema) pero nunca contesta.
@@ -202,7 +122,7 @@ private slots:
         QFETCH(QByteArray, local);
         QFETCH(QByteArray, guardado);
         QFETCH(QString, ordenTipo);
-        ServidorFtp servidor;
+        ServidorPrueba servidor;
         QTemporaryDir dir;
         const QString ruta = escribirLocal(dir, local);
         MensajesDePrueba mensajes;
@@ -242,7 +162,7 @@ private slots:
     // La sesión se inicia de verdad al conectar: una clave rechazada falla ahí, y después no se
     // vuelve a intentar ni se sube nada.
     void sesionRechazada() {
-        ServidorFtp servidor;
+        ServidorPrueba servidor;
         QTemporaryDir dir;
         const QString ruta = escribirLocal(dir, "0\r\n");
         MensajesDePrueba mensajes;
@@ -284,7 +204,7 @@ private slots:
         ServidorMudo mudo;
         FTP_Class ftp;
         Observador o(ftp);
-        preparar(ftp, caso == "mudo" ? mudo.puerto() : puertoCerrado());
+        preparar(ftp, caso == "mudo" ? mudo.puerto() : PuertoCerrado());
         if (caso == "nombre") ftp.setServidor("ftp servidor/DDJJ");
         ftp.setEsperas(2, 2);
 
@@ -300,7 +220,7 @@ private slots:
     // Una carpeta que no existe: el cambio falla con la respuesta del servidor, nada se sube, y
     // la conexión sigue abierta en la carpeta anterior.
     void carpetaInexistente() {
-        ServidorFtp servidor;
+        ServidorPrueba servidor;
         QTemporaryDir dir;
         const QString ruta = escribirLocal(dir, "0\r\n");
         FTP_Class ftp;
@@ -336,7 +256,7 @@ private slots:
         QFETCH(QString, servidor);
         QFETCH(QString, usuario);
         QFETCH(QString, clave);
-        ServidorFtp real;
+        ServidorPrueba real;
         MensajesDePrueba mensajes;
         FTP_Class ftp;
         Observador o(ftp);
@@ -362,7 +282,7 @@ private slots:
     // Después de desconectar, la línea de estado y la ventana quedan sueltas: los textos
     // siguientes se descartan y no hay puntero ocupado.
     void desconexion() {
-        ServidorFtp servidor;
+        ServidorPrueba servidor;
         FTP_Class ftp;
         Observador o(ftp);
         preparar(ftp, servidor.puerto());
@@ -390,7 +310,7 @@ private slots:
 
     // Las fallas de la subida dejan la conexión abierta; un nombre remoto con "/" no se manda.
     void subidaFallida() {
-        ServidorFtp servidor;
+        ServidorPrueba servidor;
         QTemporaryDir dir;
         const QString ruta = escribirLocal(dir, "0\r\n");
         FTP_Class ftp;
@@ -417,7 +337,7 @@ private slots:
     // Si el servidor corta la conexión entre pasos, la subida falla: no se vuelve a iniciar
     // sesión para dejar el archivo en la carpeta inicial.
     void conexionPerdida() {
-        ServidorFtp servidor;
+        ServidorPrueba servidor;
         QTemporaryDir dir;
         const QString ruta = escribirLocal(dir, "0\r\n");
         FTP_Class ftp;

@@ -8,27 +8,43 @@
 //  3. la consulta del buscador ordenada por apellido y nombre con COLLATE ESPANOL contra
 //     COLLATE NOCASE, y filtrada con el like() del programa contra el LIKE de SQLite;
 //  4. el trabajo de base del arranque (IniciarSistema) sobre una base de 100 MB contra la base
-//     que se entrega.
-// Aparte, en nomina.cpp: el buscador de empleados y el paso de un empleado a otro en sus ventanas.
+//     que se entrega;
+//  5. el archivo de texto de esa declaración (GenerarArchivoTxt, con los familiares) contra
+//     escribir los mismos bytes en la misma carpeta;
+//  6. la actualización de sueldos de una declaración de 20.000 empleados: abrir la ventana con
+//     su grilla llena y dibujada contra SQLite a mano con un QTableView sobre un
+//     QStandardItemModel, y grabar los 20.000 empleados cambiados contra la misma lectura y
+//     grabación por fila con sentencias preparadas de SQLite a mano.
+//  7. la nómina de 20.000 empleados en sus ventanas (nomina.cpp): cada vuelta a llenar el
+//     buscador mientras se escribe y el paso de un empleado a otro, contra las mismas consultas
+//     preparadas a mano en SQLite.
 // Imprime medianas en milisegundos, las razones y la meta de cada una.
-//   benchdatos [--repeticiones N] [--megas M]
+//   benchdatos [--repeticiones N] [--megas M] [--solo K]   (K: sólo la medición K)
 
 #include "common/Moneda.h"
 #include "data/Conexion.h"
 #include "data/Espanol.h"
 #include "data/Rutinas.h"
+#include "declarations/DDJJ_Sueldos.h"
+#include "declarations/RegistroSueldos.h"
+#include "exchange/ArchivoDDJJ.h"
 #include "nomina.h"
+#include "platform/Grilla.h"
+#include "roll/ReglasAportes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -50,6 +66,7 @@ const QString Periodo = QStringLiteral("2009-03-01");
 
 int gRepeticiones = 7;
 int gMegas = 100;
+int gSolo = 0; // 0: todas las mediciones
 
 struct Familiar {
     int familiar, tipoDoc, nroDoc, sexo;
@@ -523,16 +540,284 @@ void medirArranque(const QString& carpeta, const QVector<Empleado>& v) {
     fila("arreglo de acuerdos nulos sin índices parciales (como antes)", mediana(sinIndices), "ms", mediana(ch), "-");
 }
 
+// --- 5. archivo de texto de la declaración
+
+void escribirBytes(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size()) qFatal("escritura");
+}
+
+void escribirBytesConRenombre(const QString& ruta, const QByteArray& datos) {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit()) qFatal("escritura");
+}
+
+// Sólo leer las filas que el archivo escribe, con SQLite a mano y sin convertir nada: el piso de
+// la lectura.
+qint64 leerFilasDelArchivo(sqlite3* db) {
+    qint64 total = 0;
+    for (const char* sql : {"SELECT * FROM EMPLEADOS_FAMILIARES WHERE CUIL IN (SELECT Cuil FROM DDJJ_EMPLEADOS WHERE "
+                            "Cuit = ?1 AND Periodo = ?2 AND Secuencia = 0) ORDER BY CUIL, rowid",
+                            "SELECT * FROM DDJJ_EMPLEADOS WHERE rowid IN (SELECT rowid FROM DDJJ_EMPLEADOS WHERE Cuit = ?1 "
+                            "AND Periodo = ?2 AND Secuencia = 0) ORDER BY rowid"}) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(db));
+        sqlite3_bind_text(s, 1, Cuit.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, Periodo.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int i = 0; i < n; ++i) {
+                if (sqlite3_column_type(s, i) == SQLITE_TEXT)
+                    total += sqlite3_column_bytes(s, i) + *sqlite3_column_text(s, i);
+                else
+                    total += sqlite3_column_int64(s, i);
+            }
+        sqlite3_finalize(s);
+    }
+    return total;
+}
+
+void medirArchivoTxt(const QString& base) {
+    const QString carpeta = QFileInfo(base).absolutePath() + QStringLiteral("/archivo_txt");
+    QDir().mkpath(carpeta);
+    gConexion.abrir(base);
+    gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS (CUIT, Razon, Fantasia, Calle, Numero, Provincia, Rubro) "
+                                      "VALUES (?, 'Peña Hermanos S.A.', 'La Peña', 'Av. Rivadavia', 1234, 1, '123')"),
+                       {Cuit});
+    for (int i = 0; i < 3; ++i)
+        gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS_RESPONSABLES (CUIT, AyN, TipoDoc, NroDoc) "
+                                          "VALUES (?, 'Ibáñez, Inés', 1, ?)"),
+                           {Cuit, 20000000 + i});
+    for (int i = 0; i < 40; ++i)
+        gConexion.ejecutar(QStringLiteral("INSERT INTO EMPRESAS_SUCURSALES (CUIT, Sucursal, Domicilio, Numero) "
+                                          "VALUES (?, ?, 'Av. Rivadavia', 100)"),
+                           {Cuit, QString::number(i + 1)});
+    const auto generar = [&] {
+        const ArchivoDDJJ::Resultado r = ArchivoDDJJ::GenerarArchivoTxt(
+            Cuit, QStringLiteral("2009"), QStringLiteral("3"), QStringLiteral("0"), QDate(2009, 3, 1), carpeta);
+        if (!r.escrito) qFatal("%s", qPrintable(r.mensaje));
+        return r.ruta;
+    };
+    const QString ruta = generar();
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("sin archivo");
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const qsizetype familias = bytes.count("\r\n4");
+
+    sqlite3* db = abrirSqlite(base, true);
+    QVector<double> archivo, plano, renombre, lectura;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        archivo << ms([&] { generar(); });
+        lectura << ms([&] { leerFilasDelArchivo(db); });
+        plano << ms([&] { escribirBytes(carpeta + QStringLiteral("/copia.txt"), bytes); });
+        renombre << ms([&] { escribirBytesConRenombre(carpeta + QStringLiteral("/copia2.txt"), bytes); });
+    }
+    gConexion.cerrar();
+    sqlite3_close(db);
+
+    char titulo[200];
+    std::snprintf(titulo, sizeof titulo,
+                  "5. Archivo de texto de la declaración: %d empleados y %d familiares (%.1f MB)", Empleados,
+                  int(familias), double(bytes.size()) / (1024.0 * 1024.0));
+    encabezado(titulo, "escribir los mismos bytes en la misma carpeta con QFile (y con QSaveFile, que también renombra)");
+    fila("GenerarArchivoTxt contra QFile::write", mediana(archivo), "ms", mediana(plano), "<= 3, < 1000 ms");
+    fila("GenerarArchivoTxt contra QSaveFile (temporal y renombre)", mediana(archivo), "ms", mediana(renombre), "-");
+    fila("sólo leer esas filas con SQLite a mano contra QFile::write", mediana(lectura), "ms", mediana(plano), "-");
+}
+
+// --- 6. actualización de sueldos
+
+// Espera a que la vista se dibuje: la ventana está lista cuando su grilla se ve llena.
+class Pintura : public QObject {
+public:
+    explicit Pintura(QWidget* viewport) { viewport->installEventFilter(this); }
+    void esperar() {
+        QElapsedTimer limite;
+        limite.start();
+        while (!m_pintada && limite.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) m_pintada = true;
+        return false;
+    }
+
+private:
+    bool m_pintada = false;
+};
+
+const char* const LeerSueldos =
+    "SELECT E.Cuil, E.AyN, Categorias.Nombre, E.Imponible, E.Acuerdo, E.Acuerdo2 FROM DDJJ_EMPLEADOS AS E "
+    "LEFT JOIN Categorias ON E.Categoria = Categorias.Codigo WHERE E.Cuit = ? AND E.Periodo = ? AND E.Secuencia = ? "
+    "ORDER BY E.Cuil";
+
+// La ventana como la abre la ventana de declaraciones, hasta que su grilla está dibujada.
+double abrirVentanaSueldos() {
+    gCuit = Cuit;
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    gPeriodo = QDate(2009, 3, 1);
+    gSecuencia = 0;
+    QElapsedTimer t;
+    t.start();
+    auto* v = new DDJJ_Sueldos;
+    Grilla* g = v->findChild<Grilla*>(QStringLiteral("vsSueldos"));
+    Pintura pintura(g->vista()->viewport());
+    v->show();
+    pintura.esperar();
+    const double tiempo = double(t.nsecsElapsed()) / 1e6;
+    if (g->MaxRows() != Empleados) qFatal("la grilla de sueldos no se llenó");
+    v->descargar();
+    delete v;
+    return tiempo;
+}
+
+QString textoSqlite(sqlite3_stmt* s, int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+}
+
+// Lo mismo a mano: SQLite, un QStandardItemModel con los textos y un QTableView dibujado.
+double abrirTablaQt(sqlite3* db) {
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, LeerSueldos, -1, &s, nullptr);
+    texto(s, 1, Cuit);
+    texto(s, 2, Periodo);
+    sqlite3_bind_int(s, 3, 0);
+    auto* modelo = new QStandardItemModel(0, 5);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const Moneda acuerdo = Moneda::desdeCrudo(sqlite3_column_int64(s, 4)) + Moneda::desdeCrudo(sqlite3_column_int64(s, 5));
+        modelo->appendRow({new QStandardItem(textoSqlite(s, 0)), new QStandardItem(textoSqlite(s, 1)),
+                           new QStandardItem(textoSqlite(s, 2)),
+                           new QStandardItem(Moneda::desdeCrudo(sqlite3_column_int64(s, 3)).conPunto(2)),
+                           new QStandardItem(acuerdo.conPunto(2))});
+    }
+    sqlite3_finalize(s);
+    auto* vista = new QTableView;
+    vista->setModel(modelo);
+    vista->resize(800, 500);
+    Pintura pintura(vista->viewport());
+    vista->show();
+    pintura.esperar();
+    const double tiempo = double(t.nsecsElapsed()) / 1e6;
+    if (modelo->rowCount() != Empleados) qFatal("la tabla de Qt no se llenó");
+    delete vista;
+    delete modelo;
+    return tiempo;
+}
+
+// Las filas de la grilla con cada sueldo cambiado en `centavos` (como las lee "&Grabar").
+QVector<RegistroSueldos::Fila> filasCambiadas(const QVector<Empleado>& v, int centavos) {
+    QVector<RegistroSueldos::Fila> f;
+    f.reserve(v.size());
+    for (const Empleado& e : v)
+        f.append({e.cuil, (Moneda::desdeCrudo(e.imponible) + Moneda::desdeCentavos(centavos)).conPunto(2).replace(u'.', u','),
+                  Moneda::desdeCrudo(e.acuerdo).conPunto(2).replace(u'.', u',')});
+    return f;
+}
+
+// La misma actualización con SQLite a mano: por fila, la lectura de lo guardado y la grabación
+// con la misma regla, en una transacción.
+void actualizarASqlite(sqlite3* db, const QVector<Empleado>& v, int centavos) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* leer = nullptr;
+    sqlite3_stmt* grabar = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Imponible, Acuerdo, Acuerdo2, QHoras, Afiliado FROM DDJJ_EMPLEADOS "
+                       "WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? AND Cuil = ?",
+                       -1, &leer, nullptr);
+    sqlite3_prepare_v2(db,
+                       "UPDATE DDJJ_EMPLEADOS SET Imponible = ?, ART100 = ?, ART101A = ?, ART101B = ?, Acuerdo = ?, "
+                       "Acuerdo2 = 0 WHERE Cuit = ? AND Periodo = ? AND Secuencia = ? AND Cuil = ?",
+                       -1, &grabar, nullptr);
+    for (const Empleado& e : v) {
+        const Moneda sueldo = Moneda::desdeCrudo(e.imponible) + Moneda::desdeCentavos(centavos);
+        const Moneda acuerdo = Moneda::desdeCrudo(e.acuerdo);
+        texto(leer, 1, Cuit);
+        texto(leer, 2, Periodo);
+        sqlite3_bind_int(leer, 3, 0);
+        texto(leer, 4, e.cuil);
+        if (sqlite3_step(leer) != SQLITE_ROW) qFatal("sin fila");
+        const bool igual = sqlite3_column_int64(leer, 0) == sueldo.crudo() &&
+                           sqlite3_column_int64(leer, 1) + sqlite3_column_int64(leer, 2) == acuerdo.crudo();
+        const int horas = sqlite3_column_int(leer, 3);
+        const bool afiliado = sqlite3_column_int(leer, 4) != 0;
+        sqlite3_reset(leer);
+        if (igual) continue;
+        const ReglasAportes::Aportes a = ReglasAportes::AportesSueldos(sueldo, acuerdo, horas, afiliado).aportes;
+        sqlite3_bind_int64(grabar, 1, sueldo.crudo());
+        sqlite3_bind_int64(grabar, 2, a.art100.crudo());
+        sqlite3_bind_int64(grabar, 3, a.art101A.crudo());
+        sqlite3_bind_int64(grabar, 4, a.art101B.crudo());
+        sqlite3_bind_int64(grabar, 5, acuerdo.crudo());
+        texto(grabar, 6, Cuit);
+        texto(grabar, 7, Periodo);
+        sqlite3_bind_int(grabar, 8, 0);
+        texto(grabar, 9, e.cuil);
+        if (sqlite3_step(grabar) != SQLITE_DONE) qFatal("grabación: %s", sqlite3_errmsg(db));
+        sqlite3_reset(grabar);
+    }
+    sqlite3_finalize(leer);
+    sqlite3_finalize(grabar);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void medirSueldos(const QString& base, const QVector<Empleado>& v) {
+    gConexion.abrir(base);
+    sqlite3* db = abrirSqlite(base, true);
+    abrirVentanaSueldos(); // una vuelta de cada una antes: las páginas ya en memoria
+    abrirTablaQt(db);
+    QVector<double> ventana, tabla, capa, aMano, lectura, lecturaSqlite;
+    for (int r = 0; r < gRepeticiones; ++r) {
+        ventana << abrirVentanaSueldos();
+        tabla << abrirTablaQt(db);
+        lectura << ms([&] {
+            if (RegistroSueldos::Leer(Cuit, QDate(2009, 3, 1), 0).size() != Empleados) qFatal("lectura incompleta");
+        });
+        lecturaSqlite << ms([&] {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, LeerSueldos, -1, &s, nullptr);
+            texto(s, 1, Cuit);
+            texto(s, 2, Periodo);
+            sqlite3_bind_int(s, 3, 0);
+            QVector<QStringList> filas;
+            while (sqlite3_step(s) == SQLITE_ROW)
+                filas.append({textoSqlite(s, 0), textoSqlite(s, 1), textoSqlite(s, 2),
+                              QString::number(sqlite3_column_int64(s, 3)),
+                              QString::number(sqlite3_column_int64(s, 4) + sqlite3_column_int64(s, 5))});
+            sqlite3_finalize(s);
+        });
+        // cada vuelta cambia todos los sueldos: la capa y la base a mano, con otro importe cada una
+        const QVector<RegistroSueldos::Fila> filas = filasCambiadas(v, 2 * r + 1);
+        int n = 0;
+        capa << ms([&] { n = RegistroSueldos::Actualizar(Cuit, QDate(2009, 3, 1), 0, filas); });
+        if (n != Empleados) qFatal("se actualizaron %d empleados", n);
+        aMano << ms([&] { actualizarASqlite(db, v, 2 * r + 2); });
+    }
+    sqlite3_close(db);
+    gConexion.cerrar();
+    encabezado("6. Actualización de sueldos de una declaración de 20.000 empleados",
+               "SQLite a mano: QTableView sobre QStandardItemModel / lectura y grabación por fila preparadas");
+    fila("abrir DDJJ_Sueldos con la grilla llena y dibujada", mediana(ventana), "ms", mediana(tabla),
+         "< 1000 ms");
+    fila("  su lectura: RegistroSueldos::Leer (Cursor)", mediana(lectura), "ms", mediana(lecturaSqlite), "<= 1.5");
+    fila("grabar 20.000 cambiados: RegistroSueldos::Actualizar", mediana(capa), "ms", mediana(aMano),
+         "< 1000 ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // la sección de la nómina abre sus ventanas sin pantalla
+    // las ventanas de sueldos y de la nómina se miden sin pantalla
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a[i] == u"--repeticiones") gRepeticiones = std::max(1, a[i + 1].toInt());
         if (a[i] == u"--megas") gMegas = std::max(1, a[i + 1].toInt());
+        if (a[i] == u"--solo") gSolo = a[i + 1].toInt();
     }
     QTemporaryDir carpeta;
     if (!carpeta.isValid()) qFatal("sin carpeta temporal");
@@ -540,7 +825,8 @@ int main(int argc, char** argv) {
                 qPrintable(carpeta.path()));
 
     const QVector<Empleado> v = nomina();
-    medirInsercion(carpeta.path(), v);
+    const auto medir = [](int k) { return gSolo == 0 || gSolo == k; };
+    if (medir(1)) medirInsercion(carpeta.path(), v);
 
     const QString declaracion = copiaDeLaPlantilla(carpeta.path() + QStringLiteral("/lectura"));
     {
@@ -548,9 +834,11 @@ int main(int argc, char** argv) {
         c.abrir(declaracion);
         insertarPorLaCapa(c, v);
     }
-    medirLectura(declaracion);
-    medirBuscador(declaracion);
-    medirNomina(declaracion, carpeta.path(), Cuit, Periodo, gRepeticiones);
-    medirArranque(carpeta.path(), v);
+    if (medir(2)) medirLectura(declaracion);
+    if (medir(3)) medirBuscador(declaracion);
+    if (medir(4)) medirArranque(carpeta.path(), v);
+    if (medir(5)) medirArchivoTxt(declaracion);
+    if (medir(6)) medirSueldos(declaracion, v);
+    if (medir(7)) medirNomina(declaracion, carpeta.path(), Cuit, Periodo, gRepeticiones);
     return 0;
 }

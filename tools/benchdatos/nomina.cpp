@@ -201,7 +201,7 @@ void medirNomina(const QString& original, const QString& carpeta, const QString&
     InstalarManejadorMensajes(anterior);
     gConexion.cerrar();
 
-    std::printf("\nNómina de 20.000 empleados en sus ventanas (con el repintado)\n"
+    std::printf("\n7. Nómina de 20.000 empleados en sus ventanas (con el repintado)\n"
                 "  (base: la consulta del mismo filtro, o las del mismo paso, preparadas a mano en SQLite)\n");
     std::printf("  %-58s %12s %12s %7s   %s\n", "", "medida", "base", "razón", "meta");
     fila("buscador: cada letra del nombre (\"gómez\"), orden por CUIL", mediana(letra), mediana(baseLetra), "< 50 ms");

@@ -9,8 +9,11 @@
 #include "app/MDIMenuPpal.h"
 #include "common/MsgBox.h"
 #include "data/Rutinas.h"
+#include "declarations/BuscarDDJJ.h"
+#include "declarations/DDJJ_Sueldos.h"
 #include "employers/BuscarSucursal.h"
 #include "platform/Formulario.h"
+#include "platform/Grilla.h"
 #include "platform/MensajesQt.h"
 #include "roll/BuscarEmpleado.h"
 #include "roll/Empleados.h"
@@ -84,7 +87,7 @@ void empresaDeMuestra() {
 
 // Una declaración con tres empleados, el primero con su familia y su sucursal.
 void nominaDeMuestra() {
-    const RegistroEmpleados::Declaracion d{QStringLiteral("30-71234567-1"), QDate(2008, 5, 1), 0};
+    const RegistroEmpleados::Declaracion d{QStringLiteral("30-71234567-1"), QDate(2008, 7, 1), 0};
     DeclaracionDePrueba{d.cuit, d.periodo, d.secuencia}.grabar();
     const QStringList nombres{QStringLiteral("Núñez, María Inés"), QStringLiteral("Peña, José Ángel"),
                               QStringLiteral("O'Brien, Begoña")};
@@ -133,7 +136,7 @@ void nominaDeMuestra() {
 void capturarNomina() {
     gCuit = QStringLiteral("30-71234567-1");
     gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
-    gPeriodo = QDate(2008, 5, 1);
+    gPeriodo = QDate(2008, 7, 1);
     gSecuencia = 0;
     Formulario::setManejadorModal([](Formulario& f) {
         if (f.objectName() != u"Empleados") {
@@ -173,6 +176,51 @@ void capturarNomina() {
     BuscarEmpleado buscador;
     buscador.mostrarModal();
     Formulario::setManejadorModal({});
+}
+
+// Declaraciones de la empresa de muestra con su nómina, para la copia, los sueldos y la depuración.
+void declaracionesDeMuestra() {
+    const QString apellidos[] = {"Núñez", "Peña", "Ibáñez", "Zárate", "Acuña", "Gómez", "López", "Suárez"};
+    for (int mes = 1; mes <= 6; ++mes)
+        for (int secuencia = 0; secuencia < (mes == 5 ? 2 : 1); ++secuencia) {
+            DeclaracionDePrueba d;
+            d.periodo = QDate(2008, mes, 1);
+            d.secuencia = secuencia;
+            d.grabar();
+            for (int i = 0; i < (mes == 6 ? 0 : 24); ++i) {
+                EmpleadoDePrueba e;
+                e.declaracion = d;
+                e.cuil = QStringLiteral("20-%1-%2").arg(20000000 + i * 7919).arg(i % 10);
+                e.ayn = apellidos[i % 8] + QStringLiteral(" de la Fuente, María José ") + QString::number(i);
+                e.grabar();
+            }
+        }
+    gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET Imponible = 12345678, Acuerdo = 1500000, "
+                                      "Categoria = 1 + (rowid % 15)"));
+}
+
+// La copia, los sueldos y la depuración.
+void declaraciones(MDIMenuPpal& w) {
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, f.objectName());
+        f.descargar();
+    });
+    gCuit = QStringLiteral("30-71234567-1");
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    gPeriodo = QDate(2008, 5, 1);
+    gSecuencia = 1;
+    BuscarDDJJ buscador;
+    buscador.mostrarModal();
+    gSecuencia = 0;
+    DDJJ_Sueldos sueldos;
+    sueldos.mostrarModal();
+    Formulario::setManejadorModal({});
+    w.mnuTool[3]->trigger();
+    esperar();
+    Formulario* depurar = w.ventanaAbierta(QStringLiteral("Depurar"));
+    control<Grilla>(depurar, "vsDDJJ")->clicCelda(1, 3);
+    guardar(depurar, QStringLiteral("Depurar"));
+    depurar->descargar();
 }
 
 void recorrer(MDIMenuPpal& w, const QString& sufijo) {
@@ -223,6 +271,7 @@ int main(int argc, char** argv) {
                           QFile::ReadOwner | QFile::WriteOwner);
     if (!Rutinas::IniciarSistema(programa.path())) return 1;
     empresaDeMuestra();
+    declaracionesDeMuestra();
 
     MDIMenuPpal w;
     // maximizada en 1366x768 con barra de título (28) y panel del escritorio (32)
@@ -246,6 +295,7 @@ int main(int argc, char** argv) {
     sucursales.mostrarModal();
     empresas->descargar();
     Formulario::setManejadorModal({});
+    declaraciones(w);
     nominaDeMuestra();
     capturarNomina();
     // el tamaño de omisión de la ventana principal
