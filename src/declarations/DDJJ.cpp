@@ -12,6 +12,7 @@
 #include "platform/Intentar.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Teclas.h"
+#include "roll/Empleados.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -652,8 +653,14 @@ void DDJJ::cmdEliminar_Click() {
 // ---------------------------------------------------------------- los que abren otras ventanas
 
 void DDJJ::cmdNomina_Click() {
-    // Aquí va la apertura de la nómina (Empleados, modal) con la declaración elegida y, al volver,
-    // MostrarResumen.
+    if (!hayDeclaracionSeleccionada()) return;
+    gCuit = cuitDeclaraciones();
+    gRazonSocial = razonSocialElegida();
+    gPeriodo = mPeriodo;
+    gSecuencia = secuenciaSeleccionada();
+    Empleados ventana(this);
+    ventana.mostrarModal();
+    MostrarResumen(); // la nómina pudo cambiar
 }
 
 void DDJJ::cmdSueldos_Click() {
