@@ -18,6 +18,7 @@
 #include "platform/Intentar.h"
 #include "platform/MaskEdBox.h"
 #include "platform/Teclas.h"
+#include "roll/Empleados.h"
 #include "slips/Boletas.h"
 
 #include <QApplication>
@@ -706,13 +707,19 @@ void DDJJ::cmdEliminar_Click() {
 // ---------------------------------------------------------------- los que abren otras ventanas
 
 void DDJJ::cmdNomina_Click() {
-    // Aquí va la apertura de la nómina (Empleados, modal) con la declaración elegida y, al volver,
-    // MostrarResumen.
+    if (!hayDeclaracionSeleccionada()) return;
+    gCuit = cuitDeclaraciones();
+    gRazonSocial = razonSocialElegida();
+    gPeriodo = mPeriodo;
+    gSecuencia = secuenciaSeleccionada();
+    Empleados ventana(this);
+    ventana.mostrarModal();
+    MostrarResumen(); // la nómina pudo cambiar
 }
 
 void DDJJ::cmdSueldos_Click() {
     if (!hayDeclaracionSeleccionada()) return;
-    gCuit = mCuitCargado;
+    gCuit = cuitDeclaraciones();
     gRazonSocial = razonSocialElegida();
     gPeriodo = mPeriodo;
     gSecuencia = secuenciaSeleccionada();

@@ -874,6 +874,35 @@ private slots:
         QVERIFY(a.mostrados().isEmpty());
     }
 
+    // "Nómina Personal": nada sin declaración elegida; con una, la nómina modal con la declaración
+    // entregada y, al volver, el resumen con lo que cambió.
+    void nominaPersonal() {
+        Arnes a;
+        EmpresaDePrueba().grabar();
+        declaracion(CuitA, 2008, 6, 0);
+        declaracion(CuitA, 2008, 5, 1);
+        Ventana v(a);
+        v.clic("cmdNomina"); // sin declaración elegida no abre nada (una modal sin manejo falla)
+        QCOMPARE(a.modalesPendientes(), 0);
+        v.ddjj()->clicCelda(1, 2);
+        QCOMPARE(v.texto("txtCantidad_0"), QString());
+        bool abierta = false;
+        a.alAbrirModal([&](Formulario& f) {
+            abierta = true;
+            QCOMPARE(f.objectName(), QStringLiteral("Empleados"));
+            QCOMPARE(gCuit, CuitA);
+            QCOMPARE(gPeriodo, QDate(2008, 5, 1));
+            QCOMPARE(int(gSecuencia), 1);
+            QVERIFY(!gRazonSocial.isEmpty());
+            EmpleadoDePrueba{DeclaracionDePrueba{CuitA, QDate(2008, 5, 1), 1}, QStringLiteral("20-12345678-6")}
+                .grabar();
+        });
+        v.clic("cmdNomina");
+        QVERIFY(abierta);
+        QCOMPARE(v.texto("txtCantidad_0"), QStringLiteral("1"));
+        QCOMPARE(v.seleccion(), QStringLiteral("2008/5-1"));
+    }
+
     void desdeElMenuPrincipal() {
         Arnes a;
         EmpresaDePrueba().grabar();

@@ -99,3 +99,13 @@ void EmpleadoDePrueba::grabar() const {
         fallar(QStringLiteral("No se grabó el empleado"), e);
     }
 }
+
+QStringList FilasDe(const char* sql) {
+    QStringList f;
+    for (const auto& fila : gConexion.consultar(QString::fromLatin1(sql)).filas()) {
+        QStringList c;
+        for (const QVariant& v : fila) c << (v.isNull() ? QStringLiteral("<nulo>") : v.toString());
+        f << c.join(u'|');
+    }
+    return f;
+}

@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -77,3 +78,7 @@ struct EmpleadoDePrueba {
     // La fila de DDJJ_EMPLEADOS y los familiares del CUIL.
     void grabar() const;
 };
+
+// Las filas de una consulta como texto, una por renglón ("a|b|<nulo>"), para comparar la base
+// antes y después.
+QStringList FilasDe(const char* sql);

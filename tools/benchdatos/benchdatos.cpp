@@ -17,7 +17,10 @@
 //     grabación por fila con sentencias preparadas de SQLite a mano;
 //  7. el resumen de la declaración que muestra la ventana al elegir una fila (su fila de DDJJ,
 //     la consulta agrupada por afiliación y las dos cuentas), contra un count(*) de las mismas
-//     filas y las mismas sentencias en SQLite a mano.
+//     filas y las mismas sentencias en SQLite a mano;
+//  8. la nómina de 20.000 empleados en sus ventanas (nomina.cpp): cada vuelta a llenar el
+//     buscador mientras se escribe y el paso de un empleado a otro, contra las mismas consultas
+//     preparadas a mano en SQLite.
 // Imprime medianas en milisegundos, las razones y la meta de cada una.
 //   benchdatos [--repeticiones N] [--megas M] [--solo K]   (K: sólo la medición K)
 
@@ -29,6 +32,7 @@
 #include "declarations/RegistroDDJJ.h"
 #include "declarations/RegistroSueldos.h"
 #include "exchange/ArchivoDDJJ.h"
+#include "nomina.h"
 #include "platform/Grilla.h"
 #include "roll/ReglasAportes.h"
 
@@ -885,7 +889,7 @@ void medirResumen(const QString& base, const QString& carpeta) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // la ventana de sueldos se mide sin pantalla
+    // las ventanas de sueldos y de la nómina se miden sin pantalla
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
@@ -915,5 +919,6 @@ int main(int argc, char** argv) {
     if (medir(5)) medirArchivoTxt(declaracion);
     if (medir(6)) medirSueldos(declaracion, v);
     if (medir(7)) medirResumen(declaracion, carpeta.path() + QStringLiteral("/resumen"));
+    if (medir(8)) medirNomina(declaracion, carpeta.path(), Cuit, Periodo, gRepeticiones);
     return 0;
 }

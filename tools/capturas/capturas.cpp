@@ -18,6 +18,9 @@
 #include "platform/Grilla.h"
 #include "platform/MensajesQt.h"
 #include "slips/Boletas.h"
+#include "roll/BuscarEmpleado.h"
+#include "roll/Empleados.h"
+#include "roll/RegistroEmpleados.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,6 +90,99 @@ void empresaDeMuestra() {
     e.conResponsable(QStringLiteral("Pérez, José"), QStringLiteral("D.N.I."), QStringLiteral("20111222"),
                      QStringLiteral("Mitre 5"), QStringLiteral("Rosario"))
         .grabar();
+}
+
+// Una declaración con tres empleados, el primero con su familia y su sucursal.
+void nominaDeMuestra() {
+    const RegistroEmpleados::Declaracion d{QStringLiteral("30-71234567-1"), QDate(2008, 7, 1), 0};
+    DeclaracionDePrueba{d.cuit, d.periodo, d.secuencia}.grabar();
+    const QStringList nombres{QStringLiteral("Núñez, María Inés"), QStringLiteral("Peña, José Ángel"),
+                              QStringLiteral("O'Brien, Begoña")};
+    const QStringList cuiles{QStringLiteral("20-12345678-6"), QStringLiteral("27-11111111-7"),
+                             QStringLiteral("20-22222222-3")};
+    for (int i = 0; i < 3; ++i) {
+        RegistroEmpleados::Empleado e;
+        e.cuil = cuiles[i];
+        e.ayn = nombres[i];
+        e.tipoDoc = 1;
+        e.nroDoc = cuiles[i].mid(3, 8);
+        e.sexo = i % 2;
+        e.calle = QStringLiteral("Av. Pellegrini");
+        e.numero = QString::number(1250 + i);
+        e.piso = QStringLiteral("3");
+        e.depto = QStringLiteral("B");
+        e.codPos = QStringLiteral("2000");
+        e.localidad = QStringLiteral("Rosario");
+        e.provincia = 13;
+        e.telefono = QStringLiteral("341-4401234");
+        e.nacio = QDate(1975 + i, 4, 12);
+        e.estCivil = 2;
+        e.afiliado = i != 1;
+        e.imponible = *Moneda::desdeTexto(QStringLiteral("185432,50"));
+        e.acuerdo = *Moneda::desdeTexto(QStringLiteral("12000"));
+        e.categoria = 4;
+        e.ingreso = QDate(2001, 3, 1);
+        e.sucursal = 1;
+        e.qhoras = QStringLiteral("200");
+        e.art100 = *Moneda::desdeTexto(QStringLiteral("3948,65"));
+        e.art101A = e.afiliado ? *Moneda::desdeTexto(QStringLiteral("1974,33")) : Moneda();
+        e.art101B = e.art101A;
+        QVector<RegistroEmpleados::Familiar> familia;
+        if (i == 0)
+            familia = {{QStringLiteral("Cónyuge"), QStringLiteral("D.N.I."), QStringLiteral("14222333"),
+                        QStringLiteral("Gómez, Raúl"), QStringLiteral("Masc."), QDate(1970, 8, 3)},
+                       {QStringLiteral("Hijo/a"), QStringLiteral("D.N.I."), QStringLiteral("45111222"),
+                        QStringLiteral("Gómez Núñez, Lucía"), QStringLiteral("Fem."), QDate(2004, 1, 20)},
+                       {QStringLiteral("Madre"), QStringLiteral("L.C."), QStringLiteral("2345678"),
+                        QStringLiteral("Ibáñez, Úrsula"), QStringLiteral("Fem."), QDate(1925, 11, 2)}};
+        RegistroEmpleados::Grabar(d, e, true, familia);
+    }
+}
+
+// La nómina en consulta (sus tres pestañas), en modificación y en alta, y su buscador.
+void capturarNomina() {
+    gCuit = QStringLiteral("30-71234567-1");
+    gRazonSocial = QStringLiteral("Peña O'Brien S.R.L.");
+    gPeriodo = QDate(2008, 7, 1);
+    gSecuencia = 0;
+    Formulario::setManejadorModal([](Formulario& f) {
+        if (f.objectName() != u"Empleados") {
+            guardar(&f, f.objectName());
+            f.descargar();
+            return;
+        }
+        auto* tabs = control<QTabWidget>(&f, "SSTab1");
+        for (int i = 0; i < 3; ++i) {
+            tabs->setCurrentIndex(i);
+            guardar(&f, QStringLiteral("Empleados_consulta_%1").arg(i));
+        }
+        control(&f, "cmdEmpleado_1")->click();
+        for (int i = 0; i < 3; ++i) {
+            tabs->setCurrentIndex(i);
+            guardar(&f, QStringLiteral("Empleados_modificacion_%1").arg(i));
+        }
+        f.descargar();
+    });
+    {
+        Empleados nomina;
+        nomina.mostrarModal();
+    }
+    Formulario::setManejadorModal([](Formulario& f) {
+        control(&f, "cmdEmpleado_0")->click();
+        guardar(&f, QStringLiteral("Empleados_alta"));
+        f.descargar();
+    });
+    {
+        Empleados nomina;
+        nomina.mostrarModal();
+    }
+    Formulario::setManejadorModal([](Formulario& f) {
+        guardar(&f, f.objectName());
+        f.descargar();
+    });
+    BuscarEmpleado buscador;
+    buscador.mostrarModal();
+    Formulario::setManejadorModal({});
 }
 
 // Declaraciones de la empresa de muestra con su nómina, para la copia, los sueldos y la depuración.
@@ -312,6 +408,8 @@ int main(int argc, char** argv) {
     empresas->descargar();
     Formulario::setManejadorModal({});
     declaraciones(w);
+    nominaDeMuestra();
+    capturarNomina();
     // el tamaño de omisión de la ventana principal
     w.resize(1024, 720);
     recorrer(w, QStringLiteral("_1024"));
