@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSizePolicy>
 #include <QStyle>
 #include <QTabBar>
@@ -294,6 +295,13 @@ void DDJJ::armarControles() {
             {cmdEliminar, cmdGrabar, cmdCancelar, cmdNomina, cmdSueldos, cmdImportar}, 3);
     pestana(QStringLiteral("Generar Pago"), {cmdBoletas[0], cmdBoletas[1], cmdBoletas[2], cmdBoletas[3]}, 2);
     pestana(QStringLiteral("Informes"), {cmdInformes[0], cmdInformes[1], cmdInformes[2]}, 2);
+    // Ctrl+AvPág y Ctrl+RePág pasan a la pestaña siguiente o a la anterior (Ctrl+Tab es del área
+    // de trabajo: pasa a otra ventana)
+    for (const auto& [tecla, paso] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* atajo = new QShortcut(QKeySequence(Qt::CTRL | tecla), this);
+        atajo->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atajo, &QShortcut::activated, this, [this, paso = paso] { pasarDePestana(paso); });
+    }
     cmdNueva = nuevoBoton(this, QStringLiteral("cmdNueva"), QStringLiteral("&Nueva DDJJ"));
     cmdCopiar = nuevoBoton(this, QStringLiteral("cmdCopiar"), QStringLiteral("&Copiar DDJJ"));
 
@@ -468,6 +476,22 @@ void DDJJ::HabilitarConsultaDDJJ(bool Consultar) {
         w->setEnabled(Consultar);
     for (QWidget* w : std::initializer_list<QWidget*>{fraDDJJ[1], cmdGrabar, cmdCancelar})
         w->setEnabled(!Consultar);
+}
+
+void DDJJ::pasarDePestana(int paso) {
+    const int n = SSTab1->count();
+    for (int i = 1; i < n; ++i) {
+        const int otra = ((SSTab1->currentIndex() + paso * i) % n + n) % n;
+        if (!SSTab1->isTabEnabled(otra)) continue;
+        SSTab1->setCurrentIndex(otra);
+        // el foco, al primer botón habilitado de la pestaña
+        for (QPushButton* b : SSTab1->widget(otra)->findChildren<QPushButton*>())
+            if (b->isEnabled()) {
+                b->setFocus();
+                break;
+            }
+        return;
+    }
 }
 
 void DDJJ::habilitarPestanas(bool habilitar) {

@@ -108,6 +108,8 @@ private:
     void armarControles();
     void elegirFila(int Row);
     void habilitarPestanas(bool habilitar);
+    // La pestaña habilitada siguiente (paso 1) o anterior (-1), con el foco en su primer botón.
+    void pasarDePestana(int paso);
 
     QDate mPeriodo;              // período de la declaración elegida (día 1 del mes)
     QString mCuitCargado;        // el CUIT cuyas declaraciones están en la grilla

@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 const QString Cuit = QStringLiteral("30-71234567-1");
@@ -243,6 +245,27 @@ private slots:
         v.volver();
         v.pulsar(QStringLiteral("cmdBoletas_1"));
         QCOMPARE(entrega(), QStringLiteral("tipo 1, 30-71234567-1 2008/05-2, cantidades 5/2"));
+        QVERIFY(a.mostrados().isEmpty());
+    }
+
+    // Las pestañas con el teclado: Ctrl+AvPág y Ctrl+RePág pasan de una a otra, con el foco en su
+    // primer botón; en el ingreso de una declaración nueva, sólo la primera está habilitada.
+    void pestanasConElTeclado() {
+        Arnes a;
+        EmpresaDePrueba().grabar();
+        Ventana v(a);
+        a.enfocar(v.c(QStringLiteral("cmdNueva")));
+        for (const auto& [tecla, pestana, boton] : {std::tuple{Qt::Key_PageDown, 1, "cmdBoletas_0"},
+                                                    std::tuple{Qt::Key_PageDown, 2, "cmdInformes_0"},
+                                                    std::tuple{Qt::Key_PageDown, 0, "cmdEliminar"},
+                                                    std::tuple{Qt::Key_PageUp, 2, "cmdInformes_0"}}) {
+            a.tecla(tecla, Qt::ControlModifier);
+            QCOMPARE(v.pestanas()->currentIndex(), pestana);
+            QCOMPARE(Arnes::foco(), v.c(QString::fromLatin1(boton)));
+        }
+        v.pulsar(QStringLiteral("cmdNueva"));
+        a.tecla(Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(v.pestanas()->currentIndex(), 0);
         QVERIFY(a.mostrados().isEmpty());
     }
 
