@@ -2,6 +2,7 @@
 
 #include "common/Formatos.h"
 #include "data/ErrorSistema.h"
+#include "data/Registros.h"
 #include "data/Sentencia.h"
 
 Cursor::Cursor(std::shared_ptr<Sentencia> sentencia) : m_sentencia(std::move(sentencia)) {
@@ -53,13 +54,7 @@ void Cursor::siguiente() {
     if (!m_hayFila) cerrar(); // terminado: la sentencia vuelve a la conexión enseguida
 }
 
-int Cursor::posicion(const QString& campo) const {
-    for (int i = 0; i < m_campos.size(); ++i)
-        if (m_campos[i] == campo) return i;
-    for (int i = 0; i < m_campos.size(); ++i)
-        if (m_campos[i].compare(campo, Qt::CaseInsensitive) == 0) return i;
-    throw ErrorSistema(3265, QStringLiteral("No se encontró el campo '%1' en el resultado.").arg(campo));
-}
+int Cursor::posicion(const QString& campo) const { return Registros::posicionEn(m_campos, campo); }
 
 const Sentencia& Cursor::actual() const {
     if (!m_hayFila) throw ErrorSistema(3021, QStringLiteral("No hay registro actual."));

@@ -6,12 +6,12 @@
 Registros::Registros(QStringList campos, QVector<QVector<QVariant>> filas)
     : m_campos(std::move(campos)), m_filas(std::move(filas)) {}
 
-int Registros::posicion(const QString& campo) const {
+int Registros::posicionEn(const QStringList& campos, const QString& campo) {
     // pocos campos: se recorren sin armar claves; primero tal cual, después sin mayúsculas
-    for (int i = 0; i < m_campos.size(); ++i)
-        if (m_campos[i] == campo) return i;
-    for (int i = 0; i < m_campos.size(); ++i)
-        if (m_campos[i].compare(campo, Qt::CaseInsensitive) == 0) return i;
+    for (int i = 0; i < campos.size(); ++i)
+        if (campos[i] == campo) return i;
+    for (int i = 0; i < campos.size(); ++i)
+        if (campos[i].compare(campo, Qt::CaseInsensitive) == 0) return i;
     throw ErrorSistema(3265, QStringLiteral("No se encontró el campo '%1' en el resultado.").arg(campo));
 }
 

@@ -29,7 +29,9 @@ public:
     void primero() { m_actual = 0; }
 
     // Posición del campo (sin distinguir mayúsculas); lanza ErrorSistema 3265 si no está.
-    int posicion(const QString& campo) const;
+    int posicion(const QString& campo) const { return posicionEn(m_campos, campo); }
+    // La misma búsqueda en una lista de nombres de columnas (la usa también Cursor).
+    static int posicionEn(const QStringList& campos, const QString& campo);
 
     // Valor de un campo de la fila actual; lanza ErrorSistema 3021 sin fila actual.
     QVariant valor(int posicion) const;
