@@ -730,28 +730,30 @@ void DDJJ::cmdEliminar_Click() {
 
 // ---------------------------------------------------------------- los que abren otras ventanas
 
-void DDJJ::cmdNomina_Click() {
+// "Nómina Personal" y "Actualización Sueldos": la declaración elegida pasa a la ventana modal y,
+// al cerrarse ésta, el resumen muestra lo que cambió.
+void DDJJ::abrirConLaDeclaracion(const std::function<void()>& abrirModal) {
     if (!hayDeclaracionSeleccionada()) return;
     gCuit = cuitDeclaraciones();
     gRazonSocial = razonSocialElegida();
     gPeriodo = mPeriodo;
     gSecuencia = secuenciaSeleccionada();
-    Empleados ventana(this);
-    ventana.mostrarModal();
-    MostrarResumen(); // la nómina pudo cambiar
+    abrirModal();
+    MostrarResumen();
+}
+
+void DDJJ::cmdNomina_Click() {
+    abrirConLaDeclaracion([this] {
+        Empleados ventana(this);
+        ventana.mostrarModal();
+    });
 }
 
 void DDJJ::cmdSueldos_Click() {
-    if (!hayDeclaracionSeleccionada()) return;
-    gCuit = cuitDeclaraciones();
-    gRazonSocial = razonSocialElegida();
-    gPeriodo = mPeriodo;
-    gSecuencia = secuenciaSeleccionada();
-    {
-        DDJJ_Sueldos sueldos(this);
-        sueldos.mostrarModal();
-    }
-    MostrarResumen(); // lo que cambió la actualización
+    abrirConLaDeclaracion([this] {
+        DDJJ_Sueldos ventana(this);
+        ventana.mostrarModal();
+    });
 }
 
 bool DDJJ::controlarDeclaracionElegida() {

@@ -32,6 +32,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Grilla;
@@ -108,6 +109,9 @@ private:
     void armarControles();
     void elegirFila(int Row);
     void habilitarPestanas(bool habilitar);
+    // Entrega la declaración elegida (gCuit, gRazonSocial, gPeriodo, gSecuencia), abre la ventana
+    // modal y vuelve a mostrar el resumen; sin declaración elegida no hace nada.
+    void abrirConLaDeclaracion(const std::function<void()>& abrirModal);
     // La pestaña habilitada siguiente (paso 1) o anterior (-1), con el foco en su primer botón.
     void pasarDePestana(int paso);
 
