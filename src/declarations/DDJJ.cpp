@@ -357,6 +357,12 @@ void DDJJ::armarControles() {
     Eventos::Click(cmbEmpresa, [this] { cmbEmpresa_Click(); });
     connect(vsDDJJ, &Grilla::Click, this, &DDJJ::vsDDJJ_Click);
     connect(vsDDJJ, &Grilla::LeaveCell, this, &DDJJ::vsDDJJ_LeaveCell, Qt::DirectConnection);
+    // la barra espaciadora elige la fila actual como un clic: con una sola declaración las
+    // flechas no se mueven y no habría otra manera de elegirla con el teclado
+    connect(vsDDJJ, &Grilla::KeyDown, this, [this](int KeyCode, int Shift) {
+        if (KeyCode == CodigoTecla::Espacio && Shift == 0 && vsDDJJ->ActiveRow() >= 1)
+            vsDDJJ_Click(vsDDJJ->ActiveCol(), vsDDJJ->ActiveRow());
+    });
     Eventos::KeyPress(txtAnio, [this](int& k) { txtAnio_KeyPress(k); });
     Eventos::KeyPress(txtMes, [this](int& k) { txtMes_KeyPress(k); });
     Eventos::LostFocus(txtAnio, [this] { txtAnio_LostFocus(); });

@@ -311,6 +311,24 @@ private slots:
         QVERIFY(a.mostrados().isEmpty());
     }
 
+    // Con una sola declaración las flechas no mueven la celda: la barra espaciadora la elige.
+    void unaDeclaracionConLaBarraEspaciadora() {
+        Arnes a;
+        EmpresaDePrueba().grabar();
+        declaracion(CuitA, 2008, 6, 0);
+        Ventana v(a);
+        Grilla* g = v.ddjj();
+        a.enfocar(g);
+        g->setCeldaActiva(1, 1);
+        a.tecla(g->vista(), Qt::Key_Down);
+        QCOMPARE(v.seleccion(), QStringLiteral("/-"));
+        a.tecla(g->vista(), Qt::Key_Space);
+        QCOMPARE(v.seleccion(), QStringLiteral("2008/6-0"));
+        QCOMPARE(v.titulo(), QStringLiteral("Periodo: 2008/06 - 0"));
+        QCOMPARE(v.amarillas(), QList<int>{1});
+        QVERIFY(a.mostrados().isEmpty());
+    }
+
     void empresaSinDeclaraciones() {
         Arnes a;
         EmpresaDePrueba().grabar();
