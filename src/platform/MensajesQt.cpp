@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -40,8 +41,33 @@ Respuesta MensajesQt::mostrar(const QString& texto, EstiloMsg estilo, const QStr
     return cuadro.clickedButton() == si ? Respuesta::Si : Respuesta::No;
 }
 
+namespace {
+
+// Las traducciones de Qt son del castellano de España: sus diálogos dicen "fichero" donde aquí
+// se dice "archivo" (las dos palabras son masculinas, la frase no cambia).
+class TraduccionRioplatense : public QTranslator {
+public:
+    explicit TraduccionRioplatense(QObject* padre) : QTranslator(padre) {}
+
+    QString translate(const char* contexto, const char* texto, const char* desambiguacion,
+                      int n) const override {
+        QString t = QTranslator::translate(contexto, texto, desambiguacion, n);
+        if (t.contains(u"ichero", Qt::CaseInsensitive)) {
+            t.replace(QStringLiteral("fichero"), QStringLiteral("archivo"));
+            t.replace(QStringLiteral("Fichero"), QStringLiteral("Archivo"));
+            t.replace(QStringLiteral("FICHERO"), QStringLiteral("ARCHIVO"));
+        }
+        return t;
+    }
+};
+
+} // namespace
+
 bool InstalarTraduccionesQt(QApplication& app) {
-    auto* traductor = new QTranslator(&app);
+    // fechas, números y nombres de tipos de archivo de los diálogos de Qt, como en la Argentina,
+    // cualquiera sea el idioma del escritorio
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    auto* traductor = new TraduccionRioplatense(&app);
     if (!traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traductor;
         return false;

@@ -24,6 +24,7 @@ private:
     QString m_tituloPorOmision;
 };
 
-// Carga las traducciones al castellano de Qt (qtbase_es) de la carpeta de traducciones de Qt,
-// para los textos propios de los diálogos estándar. Falso si no se encontraron.
+// Fija el idioma de Qt en castellano de la Argentina y carga las traducciones al castellano de
+// Qt (qtbase_es, de la carpeta de traducciones de Qt) para los textos propios de los diálogos
+// estándar, con "archivo" en lugar de "fichero". Falso si no se encontraron.
 bool InstalarTraduccionesQt(QApplication& app);

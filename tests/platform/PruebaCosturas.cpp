@@ -194,6 +194,13 @@ void PruebaCosturas::traduccionesDeQt() {
     if (!QFile::exists(carpeta + QStringLiteral("/qtbase_es.qm"))) QSKIP("Sin las traducciones de Qt instaladas");
     QVERIFY(InstalarTraduccionesQt(*qApp));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    // los diálogos de archivos hablan de archivos, no de ficheros
+    for (const char* texto : {"File &name:", "Files of type:", "All Files (*)"}) {
+        const QString t = QCoreApplication::translate("QFileDialog", texto);
+        QVERIFY2(t != QString::fromLatin1(texto), texto);
+        QVERIFY2(!t.contains(QStringLiteral("ichero"), Qt::CaseInsensitive), qPrintable(t));
+        QVERIFY2(t.contains(QStringLiteral("rchivo"), Qt::CaseInsensitive), qPrintable(t));
+    }
 }
 
 void PruebaCosturas::dialogosConRespuestas() {
