@@ -133,9 +133,7 @@ void Importar::cmdExaminar_Click() {
     txtOrigen->setText(archivo);
     txtOrigen->setCursorPosition(0);
     txtOrigen->setToolTip(archivo); // la ruta entera, aunque no entre en el campo
-    // lo que sigue es el formato (el diálogo se activa de nuevo: sin administrador de ventanas
-    // nadie lo hace al cerrarse el de archivos, y el teclado quedaría sin ventana)
-    activateWindow();
+    // lo que sigue es el formato
     (optFormato[1]->isChecked() ? optFormato[1] : optFormato[0])->setFocus();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/Dialogos.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -49,11 +49,19 @@ bool respuestaPreparada(Dialogos::Tipo tipo, QVariant& respuesta) {
 
 } // namespace
 
+VentanaActivaGuardia::VentanaActivaGuardia() : m_anterior(QApplication::activeWindow()) {}
+
+VentanaActivaGuardia::~VentanaActivaGuardia() {
+    if (m_anterior && m_anterior->isVisible() && QApplication::activeWindow() != m_anterior)
+        m_anterior->activateWindow();
+}
+
 QString Dialogos::abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
                                const QString& carpeta) {
     costura().pedidos.append({Tipo::Abrir, titulo, carpeta, filtro});
     QVariant r;
     if (respuestaPreparada(Tipo::Abrir, r)) return r.toString();
+    VentanaActivaGuardia guardia;
     return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
 }
 
@@ -63,6 +71,7 @@ QString Dialogos::guardarArchivo(QWidget* padre, const QString& titulo, const QS
     costura().pedidos.append({Tipo::Guardar, titulo, nombreInicial, filtro});
     QVariant r;
     if (respuestaPreparada(Tipo::Guardar, r)) return r.toString();
+    VentanaActivaGuardia guardia;
     QFileDialog dialogo(padre, titulo, nombreInicial, filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
@@ -77,6 +86,7 @@ bool Dialogos::configurarImpresora(QWidget* padre) {
     costura().pedidos.append({Tipo::Impresora, {}, {}, {}});
     QVariant r;
     if (respuestaPreparada(Tipo::Impresora, r)) return r.toBool();
+    VentanaActivaGuardia guardia;
     QPrintDialog dialogo(&impresora(), padre);
     return dialogo.exec() == QDialog::Accepted;
 }

@@ -8,10 +8,25 @@
 // avisa. Cada pedido queda registrado (tipo, título, nombre propuesto, filtro).
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QPrinter;
-class QWidget;
+
+// Mientras vive guarda la ventana activa; al destruirse la vuelve a activar. Con un administrador
+// de ventanas es lo que éste hace al cerrarse un diálogo modal; sin él (Xvfb) el teclado quedaría
+// sin ventana. La usan los diálogos comunes y los mensajes.
+class VentanaActivaGuardia {
+public:
+    VentanaActivaGuardia();
+    ~VentanaActivaGuardia();
+    VentanaActivaGuardia(const VentanaActivaGuardia&) = delete;
+    VentanaActivaGuardia& operator=(const VentanaActivaGuardia&) = delete;
+
+private:
+    QPointer<QWidget> m_anterior;
+};
 
 class Dialogos {
 public:

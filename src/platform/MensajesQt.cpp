@@ -1,5 +1,7 @@
 #include "platform/MensajesQt.h"
 
+#include "platform/Dialogos.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,7 +38,10 @@ Respuesta MensajesQt::mostrar(const QString& texto, EstiloMsg estilo, const QStr
         cuadro.setDefaultButton(aceptar);
         cuadro.setEscapeButton(aceptar);
     }
-    cuadro.exec();
+    {
+        VentanaActivaGuardia guardia;
+        cuadro.exec();
+    }
     if (estilo != EstiloMsg::Pregunta) return Respuesta::Aceptar;
     return cuadro.clickedButton() == si ? Respuesta::Si : Respuesta::No;
 }
