@@ -115,9 +115,14 @@ void InformeComposicion::componer() {
                 for (const P::Banda& b : m_p.grupos[g].encabezados)
                     if (b.repetir != P::Banda::Repetir::Solo) colocar(b, i);
                 if (g == 0) {
-                    const InformeValor clave = m_filas[i][m_p.grupos[0].columna];
-                    m_indiceGrupos.push_back(
-                        {clave.esNulo() ? QStringLiteral("(sin dato)") : clave.formatear(), paginas() - 1});
+                    const P::Grupo& grupo = m_p.grupos[0];
+                    const InformeValor clave = m_filas[i][grupo.columna];
+                    QString rotulo = grupo.indiceNulo;
+                    if (!clave.esNulo()) {
+                        rotulo = grupo.indice;
+                        rotulo.replace(QStringLiteral("{valor}"), clave.formatear());
+                    }
+                    m_indiceGrupos.push_back({rotulo, paginas() - 1});
                 }
             }
         }

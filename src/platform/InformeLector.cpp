@@ -294,11 +294,13 @@ private:
 
     void leerGrupo() {
         if (!m_p.conDatos) falla(QStringLiteral("un grupo necesita <datos> antes"));
-        permitir({"columna", "paginaNueva"});
+        permitir({"columna", "paginaNueva", "indice", "indiceNulo"});
         const int g = int(m_p.grupos.size());
         P::Grupo grupo;
         grupo.columna = columnaDeLaTabla(atr("columna"), "agrupa");
         grupo.paginaNueva = siNo("paginaNueva", false);
+        if (m_x.attributes().hasAttribute(QStringLiteral("indice"))) grupo.indice = atr("indice");
+        if (m_x.attributes().hasAttribute(QStringLiteral("indiceNulo"))) grupo.indiceNulo = atr("indiceNulo");
         m_p.grupos << grupo;
         bool anidado = false;
         while (m_x.readNextStartElement()) {

@@ -18,7 +18,8 @@
 //     </datos>
 //     <encabezadoInforme alto="30"> ... </encabezadoInforme>   una vez, al principio
 //     <encabezadoPagina alto="10"> ... </encabezadoPagina>     arriba de cada página
-//     <grupo columna="Sucursal" paginaNueva="no">              los grupos se anidan adentro
+//     <grupo columna="Sucursal" paginaNueva="no">              los grupos se anidan adentro;
+//            indice="Sucursal {valor}" indiceNulo="…"          rótulo en la lista de la vista previa
 //       <encabezado alto="8" repetir="no"> ... </encabezado>   repetir="si": también arriba de
 //                                 cada página en que el grupo sigue; "solo": sólo en ésas
 //       <pie alto="8"> ... </pie>

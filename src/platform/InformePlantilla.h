@@ -101,6 +101,10 @@ public:
     struct Grupo {
         int columna = -1;         // en columnas
         bool paginaNueva = false; // cada grupo, salvo el primero, empieza en página nueva
+        // Rótulo del grupo en la lista de grupos de la vista previa: "{valor}" es el valor de la
+        // columna; con la columna nula, indiceNulo.
+        QString indice = QStringLiteral("{valor}");
+        QString indiceNulo = QStringLiteral("(sin dato)");
         QList<Banda> encabezados;
         QList<Banda> pies;
     };

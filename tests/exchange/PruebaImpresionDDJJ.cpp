@@ -255,7 +255,7 @@ private slots:
         QVERIFY(relojAntes && !relojDespues);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(paginas, 4);
-        QCOMPARE(grupos, (QStringList{"(sin dato)", "001", "002", "003"}));
+        QCOMPARE(grupos, (QStringList{"Sin sucursal asignada", "Sucursal 001", "Sucursal 002", "Sucursal 003"}));
         QCOMPARE(filasAbierta, 74 + 3);
         QCOMPARE(filasDeTrabajo(), 0);
         QCOMPARE(m_mensajes->textos(), QStringList());
