@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQueue>
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -49,11 +51,30 @@ bool respuestaPreparada(Dialogos::Tipo tipo, QVariant& respuesta) {
 
 } // namespace
 
-VentanaActivaGuardia::VentanaActivaGuardia() : m_anterior(QApplication::activeWindow()) {}
+VentanaActivaGuardia::VentanaActivaGuardia(QWidget* porOmision) : m_anterior(QApplication::activeWindow()) {
+    // entre un diálogo y el siguiente puede no haber ventana activa todavía (la activación es
+    // asincrónica): se toma la ventana de quien abre el diálogo, o la principal
+    if (m_anterior) return;
+    if (porOmision) {
+        m_anterior = porOmision->window();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) {
+            m_anterior = w;
+            return;
+        }
+}
 
 VentanaActivaGuardia::~VentanaActivaGuardia() {
-    if (m_anterior && m_anterior->isVisible() && QApplication::activeWindow() != m_anterior)
-        m_anterior->activateWindow();
+    // aunque Qt la crea todavía activa: el servidor de ventanas pudo dejar el foco en ninguna
+    if (!m_anterior || !m_anterior->isVisible()) return;
+    m_anterior->activateWindow();
+    // el pedido se pierde si llega antes de que el servidor suelte la ventana que se cerró: se
+    // repite en cuanto se vuelve al ciclo de eventos si todavía no hay ventana activa
+    QTimer::singleShot(50, m_anterior.data(), [w = m_anterior] {
+        if (w && w->isVisible() && !QApplication::activeWindow()) w->activateWindow();
+    });
 }
 
 QString Dialogos::abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
@@ -61,7 +82,7 @@ QString Dialogos::abrirArchivo(QWidget* padre, const QString& titulo, const QStr
     costura().pedidos.append({Tipo::Abrir, titulo, carpeta, filtro});
     QVariant r;
     if (respuestaPreparada(Tipo::Abrir, r)) return r.toString();
-    VentanaActivaGuardia guardia;
+    VentanaActivaGuardia guardia(padre);
     return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
 }
 
@@ -71,7 +92,7 @@ QString Dialogos::guardarArchivo(QWidget* padre, const QString& titulo, const QS
     costura().pedidos.append({Tipo::Guardar, titulo, nombreInicial, filtro});
     QVariant r;
     if (respuestaPreparada(Tipo::Guardar, r)) return r.toString();
-    VentanaActivaGuardia guardia;
+    VentanaActivaGuardia guardia(padre);
     QFileDialog dialogo(padre, titulo, nombreInicial, filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
@@ -86,7 +107,7 @@ bool Dialogos::configurarImpresora(QWidget* padre) {
     costura().pedidos.append({Tipo::Impresora, {}, {}, {}});
     QVariant r;
     if (respuestaPreparada(Tipo::Impresora, r)) return r.toBool();
-    VentanaActivaGuardia guardia;
+    VentanaActivaGuardia guardia(padre);
     QPrintDialog dialogo(&impresora(), padre);
     return dialogo.exec() == QDialog::Accepted;
 }

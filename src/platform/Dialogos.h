@@ -14,12 +14,13 @@
 
 class QPrinter;
 
-// Mientras vive guarda la ventana activa; al destruirse la vuelve a activar. Con un administrador
-// de ventanas es lo que éste hace al cerrarse un diálogo modal; sin él (Xvfb) el teclado quedaría
-// sin ventana. La usan los diálogos comunes y los mensajes.
+// Mientras vive guarda la ventana activa (sin ninguna activa, la de porOmision o la principal);
+// al destruirse la vuelve a activar. Con un administrador de ventanas es lo que éste hace al
+// cerrarse un diálogo modal; sin él (Xvfb) el teclado quedaría sin ventana. La usan los diálogos
+// comunes, los mensajes y las ventanas modales.
 class VentanaActivaGuardia {
 public:
-    VentanaActivaGuardia();
+    explicit VentanaActivaGuardia(QWidget* porOmision = nullptr);
     ~VentanaActivaGuardia();
     VentanaActivaGuardia(const VentanaActivaGuardia&) = delete;
     VentanaActivaGuardia& operator=(const VentanaActivaGuardia&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/Formulario.h"
 
+#include "platform/Dialogos.h"
 #include "platform/FiltroEventos.h"
 #include "platform/Teclas.h"
 
@@ -77,7 +78,8 @@ void Formulario::mostrarModal() { exec(); }
 int Formulario::exec() {
     setResult(Rejected);
     if (!cargar()) return Rejected;
-    QPointer<QWidget> anterior = QApplication::activeWindow();
+    // al cerrarse ésta vuelve a estar activa la que lo estaba
+    VentanaActivaGuardia anterior(parentWidget());
     QPointer<Formulario> yo = this;
     int resultado = Rejected;
     if (gManejadorModal) {
@@ -94,7 +96,6 @@ int Formulario::exec() {
     } else {
         resultado = QDialog::exec();
     }
-    if (anterior && anterior != yo) anterior->activateWindow();
     if (FiltroEventos* f = FiltroEventos::instalar()) f->programarRevision();
     return resultado;
 }
