@@ -106,6 +106,7 @@ private slots:
     void cuadrosDeQt();
     void preguntaDeQtConEscapeRespondeNo();
     void traduccionesDeQt();
+    void laVentanaActivaVuelveAlCerrarseUnDialogo();
     void dialogosConRespuestas();
     void arnesConBaseYModales();
     void unMensajeDuranteElClicSeLoTraga();
@@ -201,6 +202,31 @@ void PruebaCosturas::traduccionesDeQt() {
         QVERIFY2(!t.contains(QStringLiteral("ichero"), Qt::CaseInsensitive), qPrintable(t));
         QVERIFY2(t.contains(QStringLiteral("rchivo"), Qt::CaseInsensitive), qPrintable(t));
     }
+}
+
+// Sin administrador de ventanas nadie devuelve la activación al cerrarse un diálogo: la guardia
+// la devuelve a la ventana que estaba activa, y sin ninguna activa a la de quien lo abre.
+void PruebaCosturas::laVentanaActivaVuelveAlCerrarseUnDialogo() {
+    QWidget a, b;
+    for (QWidget* w : {&a, &b}) {
+        w->resize(200, 100);
+        w->show();
+    }
+    a.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    {
+        VentanaActivaGuardia guardia;
+        b.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b));
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &a);
+
+    // ninguna activa al abrirse: vuelve la de quien lo abre
+    QWidget hija(&b);
+    a.hide();
+    QTRY_VERIFY(!QApplication::activeWindow());
+    { VentanaActivaGuardia guardia(&hija); }
+    QTRY_COMPARE(QApplication::activeWindow(), &b);
 }
 
 void PruebaCosturas::dialogosConRespuestas() {
