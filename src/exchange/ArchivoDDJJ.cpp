@@ -132,22 +132,6 @@ qsizetype Windows1252(char* p, QByteArrayView utf8, qsizetype limite) {
     return puestos;
 }
 
-bool EsAscii(QByteArrayView t) {
-    for (const char c : t)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-// Clave de un CUIL para ubicar a sus familiares: sus bytes si son ASCII (lo común) y si no los
-// de su QString, así dos textos que se leen igual dan la misma clave.
-QByteArray ClaveCuil(QByteArrayView utf8) {
-    return EsAscii(utf8) ? utf8.toByteArray() : QString::fromUtf8(utf8).toUtf8();
-}
-
-bool MismaClave(QByteArrayView utf8, const QByteArray& clave) {
-    return EsAscii(utf8) ? utf8 == clave : ClaveCuil(utf8) == clave;
-}
-
 // ---- Campos ----
 
 // Un valor que no cabe en su campo: el campo, lo que le pasa y el valor.
@@ -431,39 +415,79 @@ void Sucursales(QByteArray& b, Cursor& c) {
 
 const char* const ColumnasFamiliar[] = {"CUIL", "Familiar", "AyN", "TipoDoc", "NroDoc", "Sexo", "Nacio"};
 
+// Clave de un CUIL para ubicar a sus familiares, desde el UTF-8 de la base: el número de once
+// cifras si tiene la forma "20-12345678-6" (lo común, y se compara sin tocar textos); si no, el
+// UTF-8 de su QString, así dos textos que se leen igual dan la misma clave.
+struct ClaveCuil {
+    qint64 numero = -1;
+    QByteArray texto;
+
+    explicit ClaveCuil(QByteArrayView utf8) {
+        if (utf8.size() == 13 && utf8[2] == '-' && utf8[11] == '-') {
+            qint64 n = 0;
+            for (int i = 0; i < 13; ++i) {
+                if (i == 2 || i == 11) continue;
+                if (utf8[i] < '0' || utf8[i] > '9') {
+                    n = -1;
+                    break;
+                }
+                n = n * 10 + (utf8[i] - '0');
+            }
+            numero = n;
+        }
+        if (numero < 0) texto = QString::fromUtf8(utf8).toUtf8();
+    }
+    bool operator==(const ClaveCuil& o) const { return numero == o.numero && texto == o.texto; }
+};
+
 // Los registros "4" de los familiares de la declaración, seguidos, agrupados por CUIL y cada
-// grupo en el orden de la tabla; `tramos` da dónde empieza y cuánto mide el grupo de cada CUIL.
-struct Familias {
+// grupo en el orden de la tabla; el tramo de un CUIL da dónde empieza su grupo y cuánto mide.
+class Familias {
+public:
     struct Tramo {
         qsizetype desde = 0, largo = 0;
     };
     QByteArray registros;
-    QHash<QByteArray, Tramo> tramos; // por ClaveCuil
 
+    Tramo& tramo(const ClaveCuil& k) { return k.numero >= 0 ? m_porNumero[k.numero] : m_porTexto[k.texto]; }
     const Tramo* buscar(QByteArrayView cuil) const {
-        const auto t = EsAscii(cuil) ? tramos.constFind(QByteArray::fromRawData(cuil.data(), cuil.size()))
-                                     : tramos.constFind(ClaveCuil(cuil));
-        return t == tramos.constEnd() ? nullptr : &*t;
+        const ClaveCuil k(cuil);
+        if (k.numero >= 0) {
+            const auto t = m_porNumero.constFind(k.numero);
+            return t == m_porNumero.constEnd() ? nullptr : &*t;
+        }
+        const auto t = m_porTexto.constFind(k.texto);
+        return t == m_porTexto.constEnd() ? nullptr : &*t;
     }
+
+private:
+    QHash<qint64, Tramo> m_porNumero;
+    QHash<QByteArray, Tramo> m_porTexto;
 };
 
 Familias LeerFamilias(Cursor& c) {
     Familias f;
     if (c.fin()) return f;
     const Columnas k(c, ColumnasFamiliar);
-    QByteArray cuil; // la clave del grupo
+    QByteArray cuil;         // el CUIL de la fila anterior, tal cual
+    ClaveCuil clave{cuil};   // y la de su grupo
     Familias::Tramo* tramo = nullptr;
     for (; !c.fin(); c.siguiente()) {
         const QByteArrayView esta = c.utf8(k[0]);
-        if (!tramo || !MismaClave(esta, cuil)) {
-            cuil = ClaveCuil(esta);
-            tramo = &f.tramos[cuil];
-            tramo->desde = f.registros.size();
+        if (!tramo || esta != cuil) {
+            cuil.resize(0); // sin soltar la memoria
+            cuil.append(esta);
+            ClaveCuil otra(esta);
+            if (!tramo || !(otra == clave)) {
+                clave = std::move(otra);
+                tramo = &f.tramo(clave);
+                tramo->desde = f.registros.size();
+            }
         }
         Registro r(f.registros, 64);
         try {
             r.literal("4");
-            r.justo(esta, 13, "C.U.I.L."); // se lee igual que la clave
+            r.justo(esta, 13, "C.U.I.L."); // se lee igual que el primero del grupo
             r.digitos(c, k[1], 2, "Parentesco");
             r.texto(c, k[2], 30);
             r.cifra(c, k[3], '0', "Tipo de Documento");
@@ -674,7 +698,7 @@ Resultado GenerarArchivoTxt(const QString& cuit, const QString& anio, const QStr
         const auto volcar = [&] {
             if (b.size() < Bloque) return;
             if (archivo.write(b) != b.size()) FallaArchivo(archivo, dir, res.ruta, "escribir");
-            b.clear();
+            b.resize(0); // sin soltar la memoria reservada
         };
 
         {
