@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -116,19 +117,34 @@ qsizetype Windows1252(char* p, const QString& texto, qsizetype limite) {
 // que es lo común. Cualquier otra cosa en cualquier parte del texto (caracteres de más allá de
 // Latin-1, que piden componer, o bytes que no son UTF-8 válido) va por el camino de QString.
 qsizetype Windows1252(char* p, QByteArrayView utf8, qsizetype limite) {
+    // byte de cada carácter hasta U+00FF: los controles (C0, DEL y C1) como blancos
+    static constexpr auto Latin1 = [] {
+        std::array<char, 256> t{};
+        for (unsigned u = 0; u < 256; ++u)
+            t[u] = (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) ? ' ' : static_cast<char>(u);
+        return t;
+    }();
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
     const qsizetype n = utf8.size();
-    qsizetype puestos = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    // U+0080 a U+00FF son C2 o C3 seguido de un byte de continuación
+    const auto latin1 = [s, n](qsizetype i) {
+        return (s[i] == 0xC2 || s[i] == 0xC3) && i + 1 < n && (s[i + 1] & 0xC0) == 0x80;
+    };
+    qsizetype puestos = 0, i = 0;
+    for (; i < n && puestos < limite; ++i) {
         unsigned u = s[i];
         if (u >= 0x80) {
-            // U+0080 a U+00FF son C2 o C3 seguido de un byte de continuación
-            if ((u != 0xC2 && u != 0xC3) || i + 1 == n || (s[i + 1] & 0xC0) != 0x80)
-                return Windows1252(p, QString::fromUtf8(utf8), limite);
+            if (!latin1(i)) return Windows1252(p, QString::fromUtf8(utf8), limite);
             u = ((u & 0x1F) << 6) | (s[++i] & 0x3F);
         }
-        if (puestos < limite) p[puestos++] = (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) ? ' ' : char(u);
+        p[puestos++] = Latin1[u];
     }
+    // lo que queda después del corte no se escribe, pero decide el camino
+    for (; i < n; ++i)
+        if (s[i] >= 0x80) {
+            if (!latin1(i)) return Windows1252(p, QString::fromUtf8(utf8), limite);
+            ++i;
+        }
     return puestos;
 }
 
