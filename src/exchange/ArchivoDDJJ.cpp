@@ -275,7 +275,8 @@ public:
     template <class Texto> void justo(const Texto& t, int largo, const char* campo) {
         // se prueba con un byte más, que entra en el margen del registro
         if (Windows1252(m_p, t, largo + 1) != largo)
-            throw NoCabe{campo, QStringLiteral("debe tener %1 caracteres").arg(largo), u'"' + ComoTexto(t) + u'"'};
+            throw NoCabe{campo, QStringLiteral("debe tener %1 caracteres").arg(largo),
+                         u'"' + ComoTexto(t) + u'"'};
         m_p += largo;
     }
 
@@ -485,8 +486,8 @@ Familias LeerFamilias(Cursor& c) {
     Familias f;
     if (c.fin()) return f;
     const Columnas k(c, ColumnasFamiliar);
-    QByteArray cuil;         // el CUIL de la fila anterior, tal cual
-    ClaveCuil clave{cuil};   // y la de su grupo
+    QByteArray cuil;       // el CUIL de la fila anterior, tal cual
+    ClaveCuil clave{cuil}; // y la de su grupo
     Familias::Tramo* tramo = nullptr;
     for (; !c.fin(); c.siguiente()) {
         const QByteArrayView esta = c.utf8(k[0]);
@@ -512,8 +513,8 @@ Familias LeerFamilias(Cursor& c) {
             r.fecha(c, k[6], "Fecha de Nacimiento");
             r.fin();
         } catch (const NoCabe& n) {
-            throw Rehusar(
-                n, QStringLiteral("del familiar %1 del empleado %2").arg(c.texto(k[2]).trimmed(), QString::fromUtf8(cuil)));
+            throw Rehusar(n, QStringLiteral("del familiar %1 del empleado %2")
+                                 .arg(c.texto(k[2]).trimmed(), QString::fromUtf8(cuil)));
         }
         tramo->largo = f.registros.size() - tramo->desde;
     }
@@ -573,9 +574,12 @@ template <class Salida> void Empleados(QByteArray& b, Cursor& c, const Familias&
             r.literal("0000000.00");
             r.fin();
         } catch (const NoCabe& n) {
-            throw Rehusar(n, QStringLiteral("del empleado %1 (%2)").arg(QString::fromUtf8(cuil), c.texto(k[1]).trimmed()));
+            throw Rehusar(
+                n,
+                QStringLiteral("del empleado %1 (%2)").arg(QString::fromUtf8(cuil), c.texto(k[1]).trimmed()));
         }
-        if (const Familias::Tramo* t = familias.buscar(cuil)) b.append(familias.registros.constData() + t->desde, t->largo);
+        if (const Familias::Tramo* t = familias.buscar(cuil))
+            b.append(familias.registros.constData() + t->desde, t->largo);
         volcar();
     }
 }
