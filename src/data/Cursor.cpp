@@ -65,6 +65,7 @@ QVariant Cursor::valor(int p) const { return actual().valor(p); }
 bool Cursor::esNulo(int p) const { return actual().esNulo(p); }
 QString Cursor::texto(int p) const { return actual().texto(p); }
 qint64 Cursor::entero(int p) const { return actual().entero(p); }
+QByteArrayView Cursor::utf8(int p) const { return actual().utf8(p); }
 Moneda Cursor::moneda(int p) const { return Moneda::desdeCrudo(actual().entero(p)); }
 bool Cursor::logico(int p) const { return actual().entero(p) != 0; }
 

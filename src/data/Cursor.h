@@ -19,6 +19,10 @@
 //   lee por posición; leer por nombre también se puede, pero busca el nombre cada vez.
 // - Los lectores tipados (texto, entero, moneda, fecha, hora, logico) dan "", 0, fecha u hora
 //   nulas y falso para Null, como Registros.
+// - utf8() da el texto de la columna en UTF-8 tal como está en la base, sin copiarlo ni
+//   convertirlo (Null y "" dan una vista vacía; un número, su texto): para quien recorre miles
+//   de filas y escribe bytes, como el archivo de la declaración. La vista vale hasta
+//   siguiente() o cerrar().
 // - siguiente() y los lectores lanzan ErrorSistema con el error de la base; sin fila actual
 //   (pasado el final) los lectores lanzan 3021.
 // - El cursor usa la sentencia preparada de la conexión para ese texto; mientras está abierto,
@@ -32,6 +36,7 @@
 
 #include "common/Moneda.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -68,6 +73,7 @@ public:
     QDate fecha(int p) const;
     QTime hora(int p) const;
     bool logico(int p) const;
+    QByteArrayView utf8(int p) const;
 
     QVariant valor(const QString& campo) const { return valor(posicion(campo)); }
     bool esNulo(const QString& campo) const { return esNulo(posicion(campo)); }
@@ -77,6 +83,7 @@ public:
     QDate fecha(const QString& campo) const { return fecha(posicion(campo)); }
     QTime hora(const QString& campo) const { return hora(posicion(campo)); }
     bool logico(const QString& campo) const { return logico(posicion(campo)); }
+    QByteArrayView utf8(const QString& campo) const { return utf8(posicion(campo)); }
 
 private:
     friend class Conexion;

@@ -81,6 +81,7 @@ Sentencia::Sentencia(std::shared_ptr<BaseAbierta> base, const QString& sql, bool
         m_stmt = nullptr;
         throw ErrorSistema(SQLITE_MISUSE, QStringLiteral("Se ejecuta una sola sentencia por vez: '%1'").arg(sql));
     }
+    m_columnas = sqlite3_column_count(m_stmt);
 }
 
 Sentencia::~Sentencia() {
@@ -110,6 +111,7 @@ bool Sentencia::paso() {
     if (!m_base->abierta)
         throw ErrorSistema(ErrorSistema::ConexionCerrada, QStringLiteral("La conexión con la base de datos está cerrada."));
     const int rc = sqlite3_step(m_stmt);
+    m_columnas = sqlite3_column_count(m_stmt); // el paso pudo preparar de nuevo
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     // el código de la sentencia es el del paso; reset devuelve el mismo error
@@ -135,7 +137,7 @@ QStringList Sentencia::nombres() const {
 }
 
 void Sentencia::controlar(int columna) const {
-    if (columna < 0 || columna >= sqlite3_column_count(m_stmt))
+    if (columna < 0 || columna >= m_columnas)
         throw ErrorSistema(3265, QStringLiteral("No hay campo en la posición %1.").arg(columna));
 }
 
@@ -166,6 +168,12 @@ QString Sentencia::texto(int c) const {
     controlar(c);
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, c)) : QString();
+}
+
+QByteArrayView Sentencia::utf8(int c) const {
+    controlar(c);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, c)) : QByteArrayView();
 }
 
 qint64 Sentencia::entero(int c) const {

@@ -8,6 +8,7 @@
 // vacío (nunca Null); los enteros como enteros y el resto como texto.
 // Tipos al leer: entero, real, texto, bytes o un QVariant nulo para Null.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,6 +52,9 @@ public:
     bool esNulo(int columna) const;
     QString texto(int columna) const;  // Null da ""
     qint64 entero(int columna) const;  // Null da 0
+    // El texto tal como lo guarda SQLite (UTF-8), sin copiarlo; Null da una vista vacía. Vale
+    // hasta el próximo paso o reinicio.
+    QByteArrayView utf8(int columna) const;
 
     // Marca de la conexión: la sentencia está tomada por un cursor o una ejecución en curso.
     bool enUso = false;
@@ -62,4 +66,5 @@ private:
     std::shared_ptr<BaseAbierta> m_base;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    int m_columnas = 0; // las de la fila actual: SQLite sólo prepara de nuevo al dar un paso
 };

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 using namespace ArchivoDDJJ;
@@ -110,6 +113,41 @@ qsizetype Windows1252(char* p, const QString& texto, qsizetype limite) {
     return puestos;
 }
 
+// Lo mismo desde el texto en UTF-8 de la base, sin pasar por QString mientras todo sea Latin-1,
+// que es lo común. Cualquier otra cosa en cualquier parte del texto (caracteres de más allá de
+// Latin-1, que piden componer, o bytes que no son UTF-8 válido) va por el camino de QString.
+qsizetype Windows1252(char* p, QByteArrayView utf8, qsizetype limite) {
+    // byte de cada carácter hasta U+00FF: los controles (C0, DEL y C1) como blancos
+    static constexpr auto Latin1 = [] {
+        std::array<char, 256> t{};
+        for (unsigned u = 0; u < 256; ++u)
+            t[u] = (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) ? ' ' : static_cast<char>(u);
+        return t;
+    }();
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    // U+0080 a U+00FF son C2 o C3 seguido de un byte de continuación
+    const auto latin1 = [s, n](qsizetype i) {
+        return (s[i] == 0xC2 || s[i] == 0xC3) && i + 1 < n && (s[i + 1] & 0xC0) == 0x80;
+    };
+    qsizetype puestos = 0, i = 0;
+    for (; i < n && puestos < limite; ++i) {
+        unsigned u = s[i];
+        if (u >= 0x80) {
+            if (!latin1(i)) return Windows1252(p, QString::fromUtf8(utf8), limite);
+            u = ((u & 0x1F) << 6) | (s[++i] & 0x3F);
+        }
+        p[puestos++] = Latin1[u];
+    }
+    // lo que queda después del corte no se escribe, pero decide el camino
+    for (; i < n; ++i)
+        if (s[i] >= 0x80) {
+            if (!latin1(i)) return Windows1252(p, QString::fromUtf8(utf8), limite);
+            ++i;
+        }
+    return puestos;
+}
+
 // ---- Campos ----
 
 // Un valor que no cabe en su campo: el campo, lo que le pasa y el valor.
@@ -146,15 +184,16 @@ void Digitos(char*& p, quint64 v, int ancho) {
 }
 
 // Fecha como se guarda, "2008-05-01" (lo que siga a los diez primeros caracteres, como una hora,
-// no cuenta). Sin pasar por QDate::fromString, que es lento para 60.000 fechas.
-bool FechaGuardada(const QString& t, int& anio, int& mes, int& dia) {
-    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return false;
+// no cuenta), en el UTF-8 de la base. Sin pasar por QDate::fromString, que es lento para 60.000
+// fechas.
+bool FechaGuardada(QByteArrayView t, int& anio, int& mes, int& dia) {
+    if (t.size() < 10 || t[4] != '-' || t[7] != '-') return false;
     const auto numero = [&t](int desde, int largo, int& v) {
         v = 0;
         for (int i = desde; i < desde + largo; ++i) {
-            const char16_t c = t[i].unicode();
-            if (c < u'0' || c > u'9') return false;
-            v = v * 10 + (c - u'0');
+            const char c = t[i];
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
         }
         return true;
     };
@@ -195,9 +234,8 @@ public:
     }
 
     // texto n: Null da n blancos
-    void texto(const Cursor& c, int col, int ancho) { texto(c.texto(col), ancho); }
-    void texto(const QString& t, int ancho) {
-        const qsizetype n = Windows1252(m_p, t, ancho);
+    void texto(const Cursor& c, int col, int ancho) {
+        const qsizetype n = Windows1252(m_p, c.utf8(col), ancho);
         m_p += n;
         blancos(ancho - int(n));
     }
@@ -233,11 +271,12 @@ public:
         *m_p++ = static_cast<char>('0' + v);
     }
 
-    // texto tal cual con su largo justo (CUIT y CUIL)
-    void justo(const QString& t, int largo, const char* campo) {
+    // texto tal cual con su largo justo (CUIT y CUIL), en QString o en el UTF-8 de la base
+    template <class Texto> void justo(const Texto& t, int largo, const char* campo) {
         // se prueba con un byte más, que entra en el margen del registro
         if (Windows1252(m_p, t, largo + 1) != largo)
-            throw NoCabe{campo, QStringLiteral("debe tener %1 caracteres").arg(largo), u'"' + t + u'"'};
+            throw NoCabe{campo, QStringLiteral("debe tener %1 caracteres").arg(largo),
+                         u'"' + ComoTexto(t) + u'"'};
         m_p += largo;
     }
 
@@ -257,25 +296,28 @@ public:
 
     // fecha "MMDDYYYY"; Null (o vacía) da "00000000"
     void fecha(const Cursor& c, int col, const char* campo) {
-        const QString t = c.esNulo(col) ? QString() : c.texto(col);
+        const QByteArrayView t = c.utf8(col);
         if (t.isEmpty()) {
             literal("00000000");
             return;
         }
         int anio = 0, mes = 0, dia = 0;
         if (!FechaGuardada(t, anio, mes, dia))
-            throw NoCabe{campo, QStringLiteral("no es una fecha válida"), u'"' + t + u'"'};
+            throw NoCabe{campo, QStringLiteral("no es una fecha válida"), u'"' + ComoTexto(t) + u'"'};
         Digitos(m_p, quint64(mes), 2);
         Digitos(m_p, quint64(dia), 2);
         Digitos(m_p, quint64(anio), 4);
     }
 
     void blancos(int n) {
-        for (int i = 0; i < n; ++i)
-            *m_p++ = ' ';
+        std::memset(m_p, ' ', size_t(n));
+        m_p += n;
     }
 
 private:
+    static const QString& ComoTexto(const QString& t) { return t; }
+    static QString ComoTexto(QByteArrayView utf8) { return QString::fromUtf8(utf8); }
+
     QByteArray& m_b;
     const qsizetype m_inicio;
     char* m_p;
@@ -311,7 +353,7 @@ void Empresa(QByteArray& b, const Cursor& c, const Declaracion& d) {
     Registro r(b, 607);
     try {
         r.literal("0");
-        r.justo(c.texto(k[0]), 13, "C.U.I.T.");
+        r.justo(c.utf8(k[0]), 13, "C.U.I.T.");
         r.justo(d.anio, 4, "Año del Periodo");
         r.digitos(d.mes, 2, "Mes del Periodo");
         r.digitos(d.secuencia, 2, "Secuencia");
@@ -390,33 +432,79 @@ void Sucursales(QByteArray& b, Cursor& c) {
 
 const char* const ColumnasFamiliar[] = {"CUIL", "Familiar", "AyN", "TipoDoc", "NroDoc", "Sexo", "Nacio"};
 
+// Clave de un CUIL para ubicar a sus familiares, desde el UTF-8 de la base: el número de once
+// cifras si tiene la forma "20-12345678-6" (lo común, y se compara sin tocar textos); si no, el
+// UTF-8 de su QString, así dos textos que se leen igual dan la misma clave.
+struct ClaveCuil {
+    qint64 numero = -1;
+    QByteArray texto;
+
+    explicit ClaveCuil(QByteArrayView utf8) {
+        if (utf8.size() == 13 && utf8[2] == '-' && utf8[11] == '-') {
+            qint64 n = 0;
+            for (int i = 0; i < 13; ++i) {
+                if (i == 2 || i == 11) continue;
+                if (utf8[i] < '0' || utf8[i] > '9') {
+                    n = -1;
+                    break;
+                }
+                n = n * 10 + (utf8[i] - '0');
+            }
+            numero = n;
+        }
+        if (numero < 0) texto = QString::fromUtf8(utf8).toUtf8();
+    }
+    bool operator==(const ClaveCuil& o) const { return numero == o.numero && texto == o.texto; }
+};
+
 // Los registros "4" de los familiares de la declaración, seguidos, agrupados por CUIL y cada
-// grupo en el orden de la tabla; `tramos` da dónde empieza y cuánto mide el grupo de cada CUIL.
-struct Familias {
+// grupo en el orden de la tabla; el tramo de un CUIL da dónde empieza su grupo y cuánto mide.
+class Familias {
+public:
     struct Tramo {
         qsizetype desde = 0, largo = 0;
     };
     QByteArray registros;
-    QHash<QString, Tramo> tramos;
+
+    Tramo& tramo(const ClaveCuil& k) { return k.numero >= 0 ? m_porNumero[k.numero] : m_porTexto[k.texto]; }
+    const Tramo* buscar(QByteArrayView cuil) const {
+        const ClaveCuil k(cuil);
+        if (k.numero >= 0) {
+            const auto t = m_porNumero.constFind(k.numero);
+            return t == m_porNumero.constEnd() ? nullptr : &*t;
+        }
+        const auto t = m_porTexto.constFind(k.texto);
+        return t == m_porTexto.constEnd() ? nullptr : &*t;
+    }
+
+private:
+    QHash<qint64, Tramo> m_porNumero;
+    QHash<QByteArray, Tramo> m_porTexto;
 };
 
 Familias LeerFamilias(Cursor& c) {
     Familias f;
     if (c.fin()) return f;
     const Columnas k(c, ColumnasFamiliar);
-    QString cuil;
+    QByteArray cuil;       // el CUIL de la fila anterior, tal cual
+    ClaveCuil clave{cuil}; // y la de su grupo
     Familias::Tramo* tramo = nullptr;
     for (; !c.fin(); c.siguiente()) {
-        const QString esta = c.texto(k[0]);
+        const QByteArrayView esta = c.utf8(k[0]);
         if (!tramo || esta != cuil) {
-            cuil = esta;
-            tramo = &f.tramos[cuil];
-            tramo->desde = f.registros.size();
+            cuil.resize(0); // sin soltar la memoria
+            cuil.append(esta);
+            ClaveCuil otra(esta);
+            if (!tramo || !(otra == clave)) {
+                clave = std::move(otra);
+                tramo = &f.tramo(clave);
+                tramo->desde = f.registros.size();
+            }
         }
         Registro r(f.registros, 64);
         try {
             r.literal("4");
-            r.justo(cuil, 13, "C.U.I.L.");
+            r.justo(esta, 13, "C.U.I.L."); // se lee igual que el primero del grupo
             r.digitos(c, k[1], 2, "Parentesco");
             r.texto(c, k[2], 30);
             r.cifra(c, k[3], '0', "Tipo de Documento");
@@ -425,8 +513,8 @@ Familias LeerFamilias(Cursor& c) {
             r.fecha(c, k[6], "Fecha de Nacimiento");
             r.fin();
         } catch (const NoCabe& n) {
-            throw Rehusar(
-                n, QStringLiteral("del familiar %1 del empleado %2").arg(c.texto(k[2]).trimmed(), cuil));
+            throw Rehusar(n, QStringLiteral("del familiar %1 del empleado %2")
+                                 .arg(c.texto(k[2]).trimmed(), QString::fromUtf8(cuil)));
         }
         tramo->largo = f.registros.size() - tramo->desde;
     }
@@ -443,7 +531,7 @@ template <class Salida> void Empleados(QByteArray& b, Cursor& c, const Familias&
     if (c.fin()) return;
     const Columnas k(c, ColumnasEmpleado);
     for (; !c.fin(); c.siguiente()) {
-        const QString cuil = c.texto(k[0]);
+        const QByteArrayView cuil = c.utf8(k[0]);
         Registro r(b, 286);
         try {
             r.literal("3");
@@ -486,10 +574,12 @@ template <class Salida> void Empleados(QByteArray& b, Cursor& c, const Familias&
             r.literal("0000000.00");
             r.fin();
         } catch (const NoCabe& n) {
-            throw Rehusar(n, QStringLiteral("del empleado %1 (%2)").arg(cuil, c.texto(k[1]).trimmed()));
+            throw Rehusar(
+                n,
+                QStringLiteral("del empleado %1 (%2)").arg(QString::fromUtf8(cuil), c.texto(k[1]).trimmed()));
         }
-        const auto t = familias.tramos.constFind(cuil);
-        if (t != familias.tramos.constEnd()) b.append(familias.registros.constData() + t->desde, t->largo);
+        if (const Familias::Tramo* t = familias.buscar(cuil))
+            b.append(familias.registros.constData() + t->desde, t->largo);
         volcar();
     }
 }
@@ -628,7 +718,7 @@ Resultado GenerarArchivoTxt(const QString& cuit, const QString& anio, const QStr
         const auto volcar = [&] {
             if (b.size() < Bloque) return;
             if (archivo.write(b) != b.size()) FallaArchivo(archivo, dir, res.ruta, "escribir");
-            b.clear();
+            b.resize(0); // sin soltar la memoria reservada
         };
 
         {

@@ -101,6 +101,31 @@ private slots:
         QCOMPARE(vacio.campos(), QStringList{"Cuit"});
     }
 
+    // El texto en UTF-8 sin copiar: los bytes de la base, el texto de un número, Null y "" vacíos,
+    // y la vista sigue valiendo mientras se leen las otras columnas de la fila.
+    void cursorEnUtf8() {
+        Cursor c = gConexion.recorrer("SELECT ? AS Nombre, 42, -1.5, NULL, '', ? UNION ALL SELECT 'otra', 0, 0, 'x', 'y', 'z'",
+                                      {QStringLiteral("Peña Ñandú €"), QStringLiteral("Jose\u0301")});
+        const QByteArrayView nombre = c.utf8(0);
+        QCOMPARE(c.utf8(1), QByteArrayView("42"));
+        QCOMPARE(c.entero(1), 42LL);
+        QCOMPARE(c.utf8(2), QByteArrayView("-1.5"));
+        QVERIFY(c.utf8(3).isEmpty());
+        QVERIFY(c.esNulo(3));
+        QVERIFY(c.utf8(4).isEmpty());
+        QVERIFY(!c.esNulo(4));
+        QCOMPARE(c.utf8(5), QByteArrayView("Jose\xcc\x81")); // tal cual, sin componer
+        QCOMPARE(nombre, QByteArrayView("Pe\xc3\xb1"
+                                        "a \xc3\x91"
+                                        "and\xc3\xba \xe2\x82\xac"));
+        QCOMPARE(QString::fromUtf8(c.utf8("nombre")), QStringLiteral("Peña Ñandú €"));
+        QCOMPARE(numeroDeError([&] { (void)c.utf8(6); }), 3265);
+        c.siguiente();
+        QCOMPARE(c.utf8(0), QByteArrayView("otra"));
+        c.siguiente();
+        QCOMPARE(numeroDeError([&] { (void)c.utf8(0); }), 3021);
+    }
+
     // Leer una tabla y escribir otra en la misma transacción (como una importación).
     void cursorDentroDeUnaTransaccion() {
         cargarRubros(300);

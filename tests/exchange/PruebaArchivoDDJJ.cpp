@@ -530,6 +530,56 @@ private slots:
         QCOMPARE(r.count('\n'), 1);
     }
 
+    // Los bytes que la base tiene guardados, también los que no son UTF-8 válido (de otro
+    // programa): el campo sale como el mismo texto leído en QString.
+    void textoTalComoEstaEnLaBase_data() {
+        QTest::addColumn<QByteArray>("guardado");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("Latin-1 con controles")
+            << QByteArray("Pe\xc3\xb1"
+                          "a\t\xc3\x91"
+                          "and\xc3\xba\x7f\xc2\x85\xc2\xa0\xc3\xbf\x01")
+            << QByteArray("Pe\xf1"
+                          "a \xd1"
+                          "and\xfa  \xa0\xff ");
+        QTest::newRow("acento suelto en el último lugar")
+            << QByteArray(39, 'X') + "e\xcc\x81" + "Z" << QByteArray(39, 'X') + "\xe9";
+        QTest::newRow("fuera de Latin-1 después del corte")
+            << QByteArray(40, 'X') + "\xe2\x82\xac" << QByteArray(40, 'X');
+        QTest::newRow("bytes sueltos") << QByteArray("A\xff"
+                                                     "B\x80"
+                                                     "C\xc3")
+                                       << QByteArray("A?B?C?");
+        QTest::newRow("secuencias inválidas") << QByteArray("\xc3(\xc1\x81\xed\xa0\x80!") << QByteArray();
+    }
+    void textoTalComoEstaEnLaBase() {
+        QFETCH(QByteArray, guardado);
+        QFETCH(QByteArray, esperado);
+        Insertar("DDJJ_EMPLEADOS", Empleado("20-11111111-1", "GOMEZ, JUAN"));
+        gConexion.ejecutar(QStringLiteral("UPDATE DDJJ_EMPLEADOS SET AyN = CAST(? AS TEXT)"), {guardado});
+        QCOMPARE(gConexion.valor(QStringLiteral("SELECT typeof(AyN) FROM DDJJ_EMPLEADOS")).toString(),
+                 QStringLiteral("text"));
+        const QList<QByteArray> l = Lineas(archivo());
+        QCOMPARE(l.size(), 2);
+        const QByteArray comoQString = EnWindows1252(QString::fromUtf8(guardado)).leftJustified(40, ' ', true);
+        QCOMPARE(l[1].mid(14, 40), comoQString);
+        if (!esperado.isEmpty()) QCOMPARE(comoQString, esperado.leftJustified(40, ' ', true));
+    }
+
+    // Un CUIL con un carácter fuera de ASCII también encuentra a sus familiares.
+    void familiaresDeUnCuilConAcento() {
+        const QString cuil = QStringLiteral("20-1111111É-1");
+        Insertar("DDJJ_EMPLEADOS", Empleado(cuil, "GOMEZ, JUAN"));
+        Insertar("EMPLEADOS_FAMILIARES", FamiliarDe(cuil, "GOMEZ, ANA", 1));
+        Insertar("EMPLEADOS_FAMILIARES", FamiliarDe("20-11111111-1", "NO VA"));
+        Insertar("EMPLEADOS_FAMILIARES", FamiliarDe(cuil, "GOMEZ, LUZ", 2));
+        const QList<QByteArray> l = Lineas(archivo());
+        QCOMPARE(l.size(), 4);
+        QCOMPARE(l[1].mid(1, 13), L1(cuil));
+        QCOMPARE(l[2], RegistroFamiliar(cuil, "GOMEZ, ANA", 1));
+        QCOMPARE(l[3], RegistroFamiliar(cuil, "GOMEZ, LUZ", 2));
+    }
+
     // Un valor que no cabe en su campo: no se escribe nada, queda el archivo anterior, y el
     // mensaje nombra a quién y el campo.
     void valoresQueNoCaben_data() {

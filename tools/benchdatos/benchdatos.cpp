@@ -611,12 +611,13 @@ void medirArchivoTxt(const QString& base) {
     const qsizetype familias = bytes.count("\r\n4");
 
     sqlite3* db = abrirSqlite(base, true);
-    QVector<double> archivo, plano, renombre, lectura;
+    QVector<double> archivo, plano, renombre, lectura, piso;
     for (int r = 0; r < gRepeticiones; ++r) {
         archivo << ms([&] { generar(); });
         lectura << ms([&] { leerFilasDelArchivo(db); });
         plano << ms([&] { escribirBytes(carpeta + QStringLiteral("/copia.txt"), bytes); });
         renombre << ms([&] { escribirBytesConRenombre(carpeta + QStringLiteral("/copia2.txt"), bytes); });
+        piso << lectura.last() + renombre.last();
     }
     gConexion.cerrar();
     sqlite3_close(db);
@@ -629,6 +630,7 @@ void medirArchivoTxt(const QString& base) {
     fila("GenerarArchivoTxt contra QFile::write", mediana(archivo), "ms", mediana(plano), "<= 3, < 1000 ms");
     fila("GenerarArchivoTxt contra QSaveFile (temporal y renombre)", mediana(archivo), "ms", mediana(renombre), "-");
     fila("sólo leer esas filas con SQLite a mano contra QFile::write", mediana(lectura), "ms", mediana(plano), "-");
+    fila("GenerarArchivoTxt contra leer a mano y QSaveFile", mediana(archivo), "ms", mediana(piso), "-");
 }
 
 // --- 6. actualización de sueldos
