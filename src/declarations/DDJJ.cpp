@@ -6,6 +6,7 @@
 #include "data/Rutinas.h"
 #include "declarations/CopiarDDJJ.h"
 #include "declarations/DDJJ_Sueldos.h"
+#include "declarations/EmpresaTecleada.h"
 #include "declarations/RegistroCopia.h"
 #include "employers/RegistroEmpresas.h"
 #include "exchange/ImportacionNomina.h"
@@ -45,8 +46,6 @@ namespace {
 
 const QString Titulo = QStringLiteral("T.A.V.R.O. Corvela - Declaraciones Juradas");
 const QString MsgElegirEmpresa = QStringLiteral("Debe seleccionar primero la Empresa correspondiente.");
-const QString MsgCuitInexistente = QStringLiteral(
-    "Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de Empresas.");
 const QString MsgDarDeAlta = QStringLiteral("Debe dar de Alta primero el Periodo Correspondiente.");
 const QString MsgDeclaracionInexistente =
     QStringLiteral("La Declaración Jurada seleccionada ya no se encuentra en la Base de Datos.  Por favor, "
@@ -556,13 +555,8 @@ void DDJJ::MaskCuit_Validate(bool& Cancel) {
         return;
     }
     const QString cuit = MaskCuit->texto();
-    std::optional<QString> razon;
-    if (!Intentar([&] { razon = RegistroEmpresas::RazonDeCuit(cuit); })) {
-        Cancel = true;
-        return;
-    }
+    const std::optional<QString> razon = RazonDelCuitTecleado(cuit);
     if (!razon) {
-        MsgBox(MsgCuitInexistente, EstiloMsg::Critico);
         Cancel = true;
         return;
     }

@@ -3,8 +3,8 @@
 #include "common/Formatos.h"
 #include "common/Mascaras.h"
 #include "common/MsgBox.h"
+#include "declarations/EmpresaTecleada.h"
 #include "declarations/RegistroDepuracion.h"
-#include "employers/RegistroEmpresas.h"
 #include "platform/Disposicion.h"
 #include "platform/Eventos.h"
 #include "platform/Grilla.h"
@@ -165,15 +165,7 @@ void Depurar::MaskCuit_Validate(bool& Cancel) {
         return;
     }
     const QString cuit = MaskCuit->texto();
-    std::optional<QString> razon;
-    if (!Intentar([&] { razon = RegistroEmpresas::RazonDeCuit(cuit); })) {
-        Cancel = true;
-        return;
-    }
-    if (!razon) {
-        MsgBox(QStringLiteral("Verifique los datos de la Empresa.  El Nro. de CUIT no se encuentra en la Base de "
-                              "Empresas."),
-               EstiloMsg::Critico);
+    if (!RazonDelCuitTecleado(cuit)) {
         Cancel = true;
         return;
     }

@@ -9,4 +9,5 @@ target_sources(castrovel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BuscarDDJJ.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CopiarDDJJ.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DDJJ_Sueldos.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Depurar.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Depurar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EmpresaTecleada.cpp)
