@@ -1,5 +1,7 @@
 #include "Herramientas.h"
 
+#include "platform/ControlInforme.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -63,6 +65,21 @@ QString textoBarras(const QString& digitos) {
         t += QChar(char16_t(v < 50 ? v + 48 : v + 142));
     }
     return t + u')';
+}
+
+void prepararMuestra(ControlInforme& c, const QString& carpeta, const QStringList& formulas) {
+    c.Reiniciar();
+    c.setBotonImprimir(true);
+    c.setPanelGrupos(true);
+    c.setEstadoVentana(2);
+    c.setDestino(0);
+    c.setArchivoInforme(carpeta + QStringLiteral("RptMuestra.rpt"));
+    c.setArchivoDatos(0, carpeta + QStringLiteral("DBTavro.mdb"));
+    int i = 0;
+    for (const QString& f : formulas)
+        c.setFormula(i++, f);
+    c.setFormula(i++, QStringLiteral("BarCode = '") + textoBarras(Numero) + u'\'');
+    c.setFormula(i, QStringLiteral("BarNro = '") + Numero + u'\'');
 }
 
 } // namespace Herramientas

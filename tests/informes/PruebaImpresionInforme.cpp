@@ -27,8 +27,6 @@ using namespace Herramientas;
 
 namespace {
 
-const QString Numero = QStringLiteral("12650001234520123456786009050123456700123450040038");
-
 QString programa(const QString& archivo) {
     return QStringLiteral(CASTROVEL_PROGRAMA "/") + archivo;
 }
@@ -92,22 +90,12 @@ QStringList filasMuestra() {
     return s;
 }
 
-// Prepara el control como lo hacen las ventanas de informes.
+// Las fórmulas de la muestra: el índice de las filas, textos (uno con apóstrofo) y un importe.
 void prepararMuestra(ControlInforme& c, const QString& carpeta) {
-    c.Reiniciar();
-    c.setBotonImprimir(true);
-    c.setPanelGrupos(true);
-    c.setEstadoVentana(2);
-    c.setDestino(0);
-    c.setArchivoInforme(carpeta + QStringLiteral("RptMuestra.rpt"));
-    c.setArchivoDatos(0, carpeta + QStringLiteral("DBTavro.mdb"));
-    c.setFormula(0, QStringLiteral("Indice = 5"));
-    c.setFormula(1, QStringLiteral("Empresa = 'D''Angelo & Cía. S.R.L.'"));
-    c.setFormula(2, QStringLiteral("CUIT = '30-12345678-1'"));
-    c.setFormula(3, QStringLiteral("Periodo = '2009/05'"));
-    c.setFormula(4, QStringLiteral("ImporteTotal = 12345.5"));
-    c.setFormula(5, QStringLiteral("BarCode = '") + textoBarras(Numero) + u'\'');
-    c.setFormula(6, QStringLiteral("BarNro = '") + Numero + u'\'');
+    Herramientas::prepararMuestra(c, carpeta,
+                                  {QStringLiteral("Indice = 5"), QStringLiteral("Empresa = 'D''Angelo & Cía. S.R.L.'"),
+                                   QStringLiteral("CUIT = '30-12345678-1'"), QStringLiteral("Periodo = '2009/05'"),
+                                   QStringLiteral("ImporteTotal = 12345.5")});
 }
 
 bool conexionesDelInforme() {

@@ -25,8 +25,6 @@ using namespace Herramientas;
 
 namespace {
 
-const QString Numero = QStringLiteral("12650001234520123456786009050123456700123450040038");
-
 // La ventana que imprime: un botón y su control de informes.
 class Impresora : public Formulario {
 public:
@@ -43,18 +41,9 @@ public:
 };
 
 void preparar(ControlInforme& c, const QString& carpeta) {
-    c.Reiniciar();
-    c.setBotonImprimir(true);
-    c.setPanelGrupos(true);
-    c.setEstadoVentana(2);
-    c.setDestino(0);
-    c.setArchivoInforme(carpeta + QStringLiteral("RptMuestra.rpt"));
-    c.setArchivoDatos(0, carpeta + QStringLiteral("DBTavro.mdb"));
-    c.setFormula(0, QStringLiteral("Indice = 5"));
-    c.setFormula(1, QStringLiteral("Empresa = 'La Esquina S.R.L.'"));
-    c.setFormula(2, QStringLiteral("CUIT = '30-12345678-1'"));
-    c.setFormula(3, QStringLiteral("BarCode = '") + textoBarras(Numero) + u'\'');
-    c.setFormula(4, QStringLiteral("BarNro = '") + Numero + u'\'');
+    prepararMuestra(c, carpeta,
+                    {QStringLiteral("Indice = 5"), QStringLiteral("Empresa = 'La Esquina S.R.L.'"),
+                     QStringLiteral("CUIT = '30-12345678-1'")});
 }
 
 // Filas del índice 5 en tres sucursales: 60 en la 001 (dos páginas), 2 en la 002 y 1 en la 010.
